@@ -1,0 +1,74 @@
+# Unit tests (test-FOLDER), benchmarks (varnel-bench) and play scripts.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+varnel_add_precompiled_header(pch-tests ${VARNEL_PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(pch-tests PRIVATE GTest::gmock)
+
+add_library(test-dependencies INTERFACE)
+target_include_directories(test-dependencies INTERFACE src tests)
+target_link_libraries(test-dependencies INTERFACE common-dependencies GTest::gmock GTest::gtest)
+
+# Not linked whole, so a fixture for a later folder does not burden the tests of an earlier one.
+varnel_find_sources(sources tests/support)
+if(sources)
+    add_library(test-support STATIC ${sources})
+    target_link_libraries(test-support PUBLIC test-dependencies)
+    target_precompile_headers(test-support REUSE_FROM pch-tests)
+    # Only here: a file that is compiled with an absolute path cannot be shared through the compiler cache.
+    target_compile_definitions(test-support PRIVATE VARNEL_TEST_DIR="${PROJECT_SOURCE_DIR}/tests")
+endif()
+
+# Adds an executable that can use the fixtures of tests/support.
+function(varnel_add_test_executable name)
+    varnel_add_executable(${name} PCH pch-tests ${ARGN})
+    target_link_libraries(${name} PRIVATE $<TARGET_NAME_IF_EXISTS:test-support> test-dependencies)
+endfunction()
+
+foreach(folder IN LISTS VARNEL_FOLDERS ITEMS editor)
+    if(folder STREQUAL "editor")
+        varnel_find_sources(sources tests/ai/editor)
+    else()
+        varnel_find_sources(sources tests/${folder})
+        list(FILTER sources EXCLUDE REGEX "/tests/ai/editor/")
+    endif()
+    if(sources)
+        varnel_add_test_executable(test-${folder} SOURCES ${sources} LIBRARIES ${VARNEL_LIBRARIES_${folder}})
+        target_link_libraries(test-${folder} PRIVATE GTest::gtest_main)
+        add_test(NAME test-${folder} COMMAND test-${folder} --gtest_brief=1)
+        set_tests_properties(test-${folder} PROPERTIES LABELS unit)
+    endif()
+endforeach()
+if(TARGET test-platform)
+    target_link_libraries(test-platform PRIVATE platform-dependencies)
+endif()
+
+varnel_find_sources(sources bench)
+if(sources)
+    varnel_add_test_executable(varnel-bench SOURCES ${sources} LIBRARIES ${VARNEL_LIBRARIES})
+    target_link_libraries(varnel-bench PRIVATE benchmark::benchmark_main)
+endif()
+
+if(TARGET varnel-play)
+    add_test(NAME check COMMAND varnel-play --check)
+
+    # The pictures that scripts take end up here.
+    set(shots "${PROJECT_BINARY_DIR}/shots")
+    file(MAKE_DIRECTORY "${shots}")
+
+    file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests" tests/play/*.play)
+    list(FILTER scripts EXCLUDE REGEX "/common/|\\.after\\.play$")
+    foreach(script IN LISTS scripts)
+        string(REGEX REPLACE "\\.play$" "" name "${script}")
+        add_test(NAME "${name}" WORKING_DIRECTORY "${shots}"
+                 COMMAND "${PROJECT_SOURCE_DIR}/tools/play-test" $<TARGET_FILE:varnel-play>
+                         "${PROJECT_SOURCE_DIR}/tests/${script}")
+        if(name MATCHES "/campaign")
+            # The long playthroughs start first, and the sanitize preset leaves them out.
+            set_tests_properties("${name}" PROPERTIES LABELS "play;campaign" COST 100)
+        else()
+            set_tests_properties("${name}" PROPERTIES LABELS play)
+        endif()
+    endforeach()
+endif()
