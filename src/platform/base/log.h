@@ -1,0 +1,45 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace Varnel::Log {
+
+enum class Level { info, warning, error };
+
+void Write(Level level, std::string_view text);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Sees every line for as long as it exists.
+class Listener {
+public:
+    using Handler = std::function<void(Level, std::string_view)>;
+
+    explicit Listener(Handler onLine);
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    ~Listener();
+
+private:
+    Handler handler;
+};
+
+}  // namespace Varnel::Log

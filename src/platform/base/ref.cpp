@@ -1,0 +1,50 @@
+#include "platform/base/ref.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Varnel {
+namespace {
+
+/// Counters are reused but never freed, so a stale Ref can always read its own.
+struct Generations {
+    std::deque<uint64_t> all;
+    std::vector<uint64_t*> unused;
+};
+
+Generations& TheGenerations() {
+    static Generations generations;
+    return generations;
+}
+
+}  // namespace
+
+Tracked::Tracked() {
+    Generations& generations = TheGenerations();
+    if (generations.unused.empty()) generations.unused.push_back(&generations.all.emplace_back());
+    generation = generations.unused.back();
+    generations.unused.pop_back();
+}
+
+Tracked::~Tracked() { Expire(); }
+
+void Tracked::Expire() {
+    if (!generation) return;
+    ++*generation;
+    TheGenerations().unused.push_back(generation);
+    generation = nullptr;
+}
+
+void ThrowMissingReference(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    throw std::runtime_error(std::string("missing reference: ") + (name ? name.get() : type.name()));
+}
+
+}  // namespace Varnel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/maths.h"
+
+namespace Varnel {
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Resolution&) const = default;
+};
+
+/// The window. Without one (headless play) the same settings are kept for the off-screen picture.
+namespace Display {
+
+/// In pixels.
+Vec2 Size();
+/// From small to large, each once.
+std::vector<Resolution> Resolutions();
+Resolution CurrentResolution();
+void SetResolution(Resolution resolution, bool fullScreen);
+bool IsFullScreen();
+void SetFullScreen(bool fullScreen);
+/// 0 is off; otherwise the number of vertical blanks between pictures.
+int VSyncCount();
+void SetVSyncCount(int count);
+
+}  // namespace Display
+
+}  // namespace Varnel
