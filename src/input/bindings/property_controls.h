@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/bindings/property_control.h"
+
+namespace Varnel::Game {
+
+using ControlList = std::vector<Ref<PropertyControl>>;
+
+/// The controls document: every binding set, in its order.
+class PropertyControls {
+public:
+    /// Raises a DataError for text that is not a controls document.
+    static PropertyControls FromXML(std::string_view text);
+    std::string ToXML() const;
+
+    /// Readies each set and sorts them into the members below.
+    void Initialize(Ref<const IControllerHandling> allPads);
+    /// None for an index outside `keyboardAll`.
+    Ref<PropertyControl> GetKeyboard(int index) const;
+
+    std::vector<std::unique_ptr<PropertyControl>> controls;
+    /// The last pad set.
+    Ref<PropertyControl> joypad;
+    /// The first set that is not a pad set, and how many there are of those.
+    Ref<PropertyControl> keyboardFirst;
+    int keyboardsCount = 0;
+    /// Leaves out sets without a type.
+    ControlList keyboardAll;
+};
+
+}  // namespace Varnel::Game
