@@ -25,6 +25,10 @@ VARNEL_ENUM(Key,
     Mouse0, Mouse1, Mouse2);
 // clang-format on
 
+VARNEL_ENUM(PadButton, A, B, X, Y, LeftShoulder, RightShoulder, Start, Back, Up, Down, Left, Right);
+/// Sticks run from -1 to 1, with up negative; triggers from 0 to 1.
+VARNEL_ENUM(PadAxis, X, Y, RightX, RightY, LeftTrigger, RightTrigger);
+
 struct Touch {
     int finger = 0;
     /// Pixels from the window's top left.
@@ -52,11 +56,18 @@ bool IsButtonHeld(std::string_view name);
 bool ButtonWentDown(std::string_view name);
 bool ButtonWentUp(std::string_view name);
 float Axis(std::string_view name);
+/// The same without names. Pads are counted from 1 here, too.
+bool IsHeld(int pad, PadButton button);
+bool WentDown(int pad, PadButton button);
+float Axis(int pad, PadAxis axis);
 
 /// The held left mouse button counts as a touch.
 const std::vector<Touch>& Touches();
 /// Pixels from the window's top left.
 Vec2 MousePosition();
+bool DidPointerMove();
+/// The notches turned since the last frame; away from the user is positive.
+float MouseWheel();
 /// A hidden cursor still shows while the mouse is in use.
 void SetCursorVisible(bool visible);
 
