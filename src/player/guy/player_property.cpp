@@ -45,8 +45,8 @@ void PlayerProperty::Load(const XmlNode& player) {
 void PlayerProperty::SelectProperty(std::string_view hold) {
     const auto found = std::ranges::find(properties, hold, &PropertyGeneral::hold);
     if (found == properties.end()) {
-        Log::Error(
-            "Varnel.Game.Units.Player.Property.PlayerProperty.SelectProperty - can't find property hold[ {} ]", hold);
+        Log::Error("Varnel.Game.Units.Player.Property.PlayerProperty.SelectProperty - can't find property hold[ {} ]",
+                   hold);
         return;
     }
     const PropertyGeneral old = std::exchange(currentProp, *found);
