@@ -22,6 +22,8 @@ public:
     float Length() const;
 
 private:
+    friend class AudioSystem;
+
     SoundData* data = nullptr;
 };
 
@@ -44,6 +46,7 @@ public:
     void Resume();
     /// Stops the one-shots, too.
     void Stop();
+    /// True while any of its sounds is under way and not paused, whether or not it can be heard.
     bool IsPlaying() const;
 
     Sound clip;
@@ -51,6 +54,16 @@ public:
     /// 0 holds all the source's sounds until it changes again.
     float pitch = 1;
     bool loop = false;
+    bool playOnEnable = false;
+    float range = 0;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Unlike IsRunning, true already while the object is being created.
+    bool CanPlay() const { return IsEnabled() && Object().IsActive(); }
+    void PlayAtFullScale(Sound sound) { PlayOneShot(sound); }
 };
 
 }  // namespace Varnel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <future>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_source.h"
+#include "platform/base/service.h"
+
+namespace Varnel {
+
+class Mixer;
+
+/// Follows every started sound on the frame clock, and has the most prominent of them put out.
+/// Nothing that the game can ask depends on the device, or on whether there is one.
+class AudioSystem : public Service<AudioSystem> {
+public:
+    /// The device opens in the background.
+    explicit AudioSystem(bool useDevice);
+    ~AudioSystem();
+
+    /// Raises a DataError for an unknown name.
+    Sound Find(std::string_view name);
+
+    void PlayClip(AudioSource& source);
+    void PlayOneShot(AudioSource& source, Sound sound, float scale);
+    void SetPaused(const AudioSource& source, bool paused);
+    void Stop(const AudioSource& source);
+    bool IsPlaying(const AudioSource& source) const;
+
+    /// Once a frame, after the game has had its say.
+    void Update();
+
+    /// Sends the sound to a WAV file in place of the device, 1/60 s for each frame however fast the frames come.
+    /// Raises an error when the file cannot be made.
+    void StartRecording(const std::filesystem::path& path);
+    /// Completes the file, as the engine's end does.
+    void StopRecording();
+
+private:
+    struct Voice;
+
+    Voice* StartVoice(AudioSource& source, Sound sound);
+    void OpenDevice();
+    void TakeOpenedDevice();
+    void PutOutVoices();
+    void AdvanceVoices();
+
+    const bool usesDevice;
+    std::map<std::string, std::unique_ptr<SoundData>, std::less<>> sounds;
+    std::vector<Voice> voices;
+    uint64_t voicesStarted = 0;
+    std::future<std::unique_ptr<Mixer>> opening;
+    /// Null while there is nowhere for sound to go.
+    std::unique_ptr<Mixer> mixer;
+    bool isRecording = false;
+};
+
+}  // namespace Varnel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <sndfile.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Varnel {
+
+/// A sound file, open for reading or for writing. Samples are interleaved; a frame holds one for each channel.
+class SoundFile {
+public:
+    /// These raise a DataError when the file cannot be opened.
+    static SoundFile Open(const std::filesystem::path& path);
+    static SoundFile CreateWav(const std::filesystem::path& path, int rate, int channels);
+
+    int Rate() const { return info.samplerate; }
+    int Channels() const { return info.channels; }
+    int64_t Frames() const { return info.frames; }
+
+    void Seek(int64_t frame);
+    /// Fewer frames only at the end of the file; one that `loops` goes on from its start instead.
+    std::vector<float> Read(int64_t frames, bool loops = false);
+    /// False when not all could be written.
+    bool Write(std::span<const int16_t> samples);
+
+private:
+    SoundFile(const std::filesystem::path& path, int mode, SF_INFO format);
+
+    SF_INFO info;
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file;
+};
+
+/// What a Sound stands for.
+struct SoundData {
+    /// In seconds, from the file's header. A file that cannot be read is logged once and has no length.
+    float Length();
+
+    std::string name;
+    std::filesystem::path path;
+    bool isTune = false;
+    std::optional<float> knownLength;
+};
+
+}  // namespace Varnel
