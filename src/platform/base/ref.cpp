@@ -41,10 +41,16 @@ void Tracked::Expire() {
     generation = nullptr;
 }
 
+std::string NameOfType(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    std::string name = demangled ? demangled.get() : type.name();
+    const size_t scopeEnd = name.rfind("::", name.find('<'));
+    return scopeEnd == name.npos ? name : name.substr(scopeEnd + 2);
+}
+
 void ThrowMissingReference(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    throw std::runtime_error(std::string("missing reference: ") + (name ? name.get() : type.name()));
+    throw std::runtime_error("missing reference: " + NameOfType(type));
 }
 
 }  // namespace Varnel

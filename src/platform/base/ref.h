@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 
@@ -30,6 +31,8 @@ private:
     uint64_t* generation;
 };
 
+/// For messages: the type's name as it is written, without its namespaces.
+std::string NameOfType(const std::type_info& type);
 [[noreturn]] void ThrowMissingReference(const std::type_info& type);
 
 /// A weak reference: it reads as none once its target is destroyed. Whatever is kept beyond the current callback

@@ -20,7 +20,7 @@ public:
     RoutineHandle() = default;
     explicit RoutineHandle(Ref<RunningRoutine> started) : routine(started) {}
 
-    explicit operator bool() const { return routine; }
+    explicit operator bool() const;
     void Stop() const;
 
 private:

@@ -1,0 +1,83 @@
+#include "platform/engine.h"
+
+#include "platform/base/random.h"
+#include "platform/base/time.h"
+#include "platform/scene/project.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/world.h"
+#include "platform/storage/package.h"
+
+namespace Varnel {
+namespace {
+
+/// The data lies beside the program in a build folder, and under share/ once installed.
+std::filesystem::path PackagedDataFolder() {
+    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path beside = programFolder / "data";
+    return is_directory(beside) ? beside : programFolder.parent_path() / "share/varnel/data";
+}
+
+}  // namespace
+
+EngineOptions EngineOptions::Headless(std::filesystem::path userFolder, uint32_t seed) {
+    return {.dataFolder = PackagedDataFolder(),
+            .userFolder = std::move(userFolder),
+            .clockTicks = [ticks = Generator(seed)]() mutable { return ticks.Next(); }};
+}
+
+/// Each part may use those above it. The world comes last, so that its objects find all the others as they end.
+struct Engine::Parts {
+    explicit Parts(const EngineOptions& options) : package(options.dataFolder), random(options.clockTicks) {}
+
+    Package package;
+    Project project;
+    Clock clock;
+    RandomSource random;
+    // (store, services)
+
+    // (input)
+
+    // (physics)
+
+    // (audio, animation)
+
+    // (render)
+
+    // (ui)
+
+    Scheduler scheduler;
+    World world;
+};
+
+Engine::Engine(const EngineOptions& options) : parts(std::make_unique<Parts>(options)) {}
+
+Engine::~Engine() = default;
+
+void Engine::LoadFirstScene() { parts->world.RequestLoad(parts->project.firstScene); }
+
+void Engine::Tick() {
+    Parts& p = *parts;
+    p.clock.BeginFrame();
+    // (input: begin frame; services: notifications)
+
+    p.scheduler.RunFirstFrames();
+    while (p.clock.BeginStep()) {
+        p.scheduler.RunSteps();
+        // (physics: simulation, contacts)
+
+        // (input: end step)
+
+        p.clock.EndStep();
+    }
+    // (ui events)
+
+    p.scheduler.RunFrames();
+    p.scheduler.RunRoutines();
+    // (animators)
+
+    p.scheduler.RunAfterFrames();
+    p.world.EndFrame();
+    // (audio)
+}
+
+}  // namespace Varnel

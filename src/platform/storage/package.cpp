@@ -1,0 +1,49 @@
+#include "platform/storage/package.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Varnel {
+
+void Package::AddFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    if (!fs::is_directory(folder)) throw DataError(fmt::format("there is no data folder at {}", folder.string()));
+    for (const auto& entry :
+         fs::recursive_directory_iterator(folder, fs::directory_options::follow_directory_symlink)) {
+        if (entry.is_regular_file()) files[entry.path().lexically_relative(folder).generic_string()] = {entry.path()};
+    }
+}
+
+void Package::AddText(const std::string& name, std::string text) { files[name] = {.text = std::move(text)}; }
+
+std::vector<std::string> Package::List(std::string_view folder, std::string_view extension) const {
+    std::vector<std::string> names;
+    for (auto file = files.lower_bound(folder); file != files.end() && file->first.starts_with(folder); ++file) {
+        const std::string& name = file->first;
+        if (!name.ends_with(extension)) continue;
+        names.push_back(name.substr(folder.size(), name.size() - folder.size() - extension.size()));
+    }
+    return names;
+}
+
+const Package::File& Package::Find(std::string_view name) const {
+    const auto found = files.find(name);
+    if (found == files.end()) throw DataError(fmt::format("there is no file \"{}\"", name));
+    return found->second;
+}
+
+const std::filesystem::path& Package::Locate(std::string_view name) const { return Find(name).path; }
+
+std::string Package::Read(std::string_view name) const {
+    const File& file = Find(name);
+    if (file.path.empty()) return file.text;
+    std::ifstream stream(file.path, std::ios::binary);
+    if (!stream) throw DataError(fmt::format("\"{}\" cannot be read", name));
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+}  // namespace Varnel
