@@ -1,15 +1,21 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/scene/component.h"
 
 namespace Varnel {
 
+class ColliderProxy;
 class RigidBody;
+struct Convex;
 
 struct PhysicsMaterial {
     static void Describe(Type<PhysicsMaterial>& type);
+
+    bool operator==(const PhysicsMaterial&) const = default;
 
     float friction = 0.4f;
     float bounciness = 0;
@@ -21,6 +27,9 @@ class Collider : public Component {
 public:
     /// Settings: offset, isTrigger, material.
     static void Describe(Type<Collider>& type);
+
+    Collider();
+    ~Collider() override;
 
     Vec2 Offset() const { return offset; }
     void SetOffset(Vec2 value);
@@ -34,7 +43,20 @@ public:
     Rect Bounds() const;
     bool Contains(Vec2 worldPoint) const;
 
+    void OnOutline(Outline& outline) const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnSettingChanged() override;
+
 private:
+    friend class ColliderProxy;
+
+    /// In the world, as the object stands now.
+    virtual Convex Shape() const = 0;
+
+    std::unique_ptr<ColliderProxy> proxy;
     Vec2 offset{0};
     bool isTrigger = false;
     PhysicsMaterial material;
@@ -48,6 +70,8 @@ public:
     void SetSize(Vec2 value);
 
 private:
+    Convex Shape() const override;
+
     Vec2 size{1, 1};
 };
 
@@ -59,6 +83,8 @@ public:
     void SetRadius(float value);
 
 private:
+    Convex Shape() const override;
+
     float radius = 0.5f;
 };
 
@@ -67,7 +93,11 @@ class PolygonCollider : public Collider {
 public:
     static void Describe(Type<PolygonCollider>& type);
 
+    void OnCheck(Checker& checker) const override;
+
 private:
+    Convex Shape() const override;
+
     std::vector<Vec2> points;
 };
 
@@ -86,11 +116,12 @@ struct Collision {
     Vec2 point{0};
     /// Points from the other collider toward ours.
     Vec2 normal{0};
+    /// The other side's velocity less ours, before the impact.
     Vec2 relativeVelocity{0};
 };
 
 /// A component that also derives from this hears of the contacts of its object's colliders, and of those of a body on
-/// its object, after each physics step.
+/// its object, after each physics step: Enter in the first step of a contact, Stay in each later one.
 class ContactListener {
 public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -101,7 +132,14 @@ public:
     virtual void OnCollisionExit(const Collision&) {}
 
 protected:
+    ContactListener() { ++madeCount; }
     ~ContactListener() = default;
+
+private:
+    friend class ColliderProxy;
+
+    /// Tells colliders when to look for their listeners again.
+    static inline uint64_t madeCount = 0;
 };
 
 }  // namespace Varnel

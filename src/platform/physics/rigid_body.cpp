@@ -1,0 +1,121 @@
+#include "platform/physics/rigid_body.h"
+
+#include "platform/physics/body_proxy.h"
+#include "platform/physics/convex.h"
+
+namespace Varnel {
+
+VARNEL_REGISTER(RigidBody);
+
+namespace {
+
+constexpr float MIN_MASS = 1e-4f;
+
+float Duration(ForceMode mode) { return mode == ForceMode::force ? Time::STEP : 1; }
+
+}  // namespace
+
+void RigidBody::Describe(Type<RigidBody>& type) {
+    type.Setting("type", &RigidBody::kind)
+        .Setting("mass", &RigidBody::mass)
+        .Setting("gravityScale", &RigidBody::gravityScale)
+        .Setting("drag", &RigidBody::drag)
+        .Setting("angularDrag", &RigidBody::angularDrag)
+        .Setting("fixedRotation", &RigidBody::fixedRotation)
+        .Setting("continuous", &RigidBody::continuous)
+        .Setting("velocity", &RigidBody::velocity)
+        .Setting("angularVelocity", &RigidBody::angularVelocity);
+}
+
+RigidBody::RigidBody() : proxy(std::make_unique<BodyProxy>(*this)) {}
+
+RigidBody::~RigidBody() = default;
+
+void RigidBody::SetVelocity(Vec2 value) {
+    if (!IsInRange(value) || kind == BodyType::fixed) return;
+    velocity = value;
+    WakeUp();
+}
+
+void RigidBody::SetAngularVelocity(float value) {
+    if (!IsInRange(value) || kind == BodyType::fixed) return;
+    angularVelocity = value;
+    WakeUp();
+}
+
+void RigidBody::SetGravityScale(float value) {
+    if (!IsInRange(value) || value == gravityScale) return;
+    gravityScale = value;
+    WakeUp();
+}
+
+float RigidBody::Mass() const { return mass > MIN_MASS ? std::min(mass, PHYSICS_RANGE) : MIN_MASS; }
+
+void RigidBody::SetFixedRotation(bool value) {
+    if (value == fixedRotation) return;
+    fixedRotation = value;
+    OnSettingChanged();
+}
+
+void RigidBody::SetKind(BodyType value) {
+    if (value == kind) return;
+    if (value != BodyType::dynamic) Stop();
+    kind = value;
+    OnSettingChanged();
+}
+
+void RigidBody::MoveTo(Vec2 position) {
+    if (!IsInRange(position)) return;
+    requests.destination = position;
+    WakeUp();
+}
+
+void RigidBody::AddForce(Vec2 force, ForceMode mode) {
+    if (kind != BodyType::dynamic || !IsInRange(force)) return;
+    if (mode == ForceMode::impulse) {
+        velocity += force / Mass();
+    } else {
+        requests.push += force * Time::STEP;
+    }
+    WakeUp();
+}
+
+void RigidBody::AddForceAt(Vec2 force, Vec2 worldPoint, ForceMode mode) {
+    const Vec2 arm = worldPoint - Vec2(Position());
+    if (kind != BodyType::dynamic || !IsInRange(force) || !IsInRange(arm)) return;
+    AddForce(force, mode);
+    requests.offCenterPush += force * Duration(mode);
+    requests.offCenterMoment += Cross(arm, force) * Duration(mode);
+}
+
+void RigidBody::AddTorque(float torque, ForceMode mode) {
+    if (kind != BodyType::dynamic || !IsInRange(torque)) return;
+    requests.twist += torque * Duration(mode);
+    WakeUp();
+}
+
+void RigidBody::Sleep() {
+    Stop();
+    isSleeping = Object().IsActive();
+}
+
+void RigidBody::OnEnable() { proxy->Enter(); }
+
+void RigidBody::OnDisable() {
+    proxy->Leave();
+    requests = {};
+    WakeUp();
+}
+
+void RigidBody::OnSettingChanged() {
+    proxy->Reconfigure();
+    WakeUp();
+}
+
+void RigidBody::Stop() {
+    velocity = {0, 0};
+    angularVelocity = 0;
+    requests = {};
+}
+
+}  // namespace Varnel
