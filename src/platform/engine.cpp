@@ -2,6 +2,7 @@
 
 #include "platform/base/random.h"
 #include "platform/base/time.h"
+#include "platform/physics/physics_system.h"
 #include "platform/scene/project.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
@@ -37,7 +38,7 @@ struct Engine::Parts {
 
     // (input)
 
-    // (physics)
+    PhysicsSystem physics;
 
     // (audio, animation)
 
@@ -63,7 +64,7 @@ void Engine::Tick() {
     p.scheduler.RunFirstFrames();
     while (p.clock.BeginStep()) {
         p.scheduler.RunSteps();
-        // (physics: simulation, contacts)
+        p.physics.Step();
 
         // (input: end step)
 

@@ -80,7 +80,8 @@ TEST_F(PhysicsBodyTest, SpinningKeepsMirroring) {
 TEST_F(PhysicsBodyTest, AWalkerCrossesSeamsAndStopsAtAWall) {
     std::string scene = R"(<object name="wall" position="20 0"><BoxCollider size="1 4"/></object>
         <object name="walker"><RigidBody fixedRotation="true"/><BoxCollider material.friction="0"/></object>)";
-    for (int x = 0; x < 20; ++x) scene += fmt::format("<object name='tile' position='{} -0.5'><BoxCollider/></object>", x);
+    for (int x = 0; x < 20; ++x)
+        scene += fmt::format("<object name='tile' position='{} -0.5'><BoxCollider/></object>", x);
     for (const float height : {0.51f, 0.5f, 0.44f}) {
         Load(scene);
         for (int step = 0; step < 330; ++step) {

@@ -11,8 +11,6 @@ namespace Varnel {
 
 class ColliderProxy;
 
-
-
 /// Finds colliders by their boxes. Each layer has a tree of its own, so a crowd costs nothing to a query that does not
 /// ask for it.
 class ColliderIndex {

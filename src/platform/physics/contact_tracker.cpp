@@ -120,7 +120,8 @@ void ContactTracker::Call(ContactListener& listener, const Touch& touch) {
     Collider& other = *touch.other.collider;
     const Collision& collision = touch.collision;
     switch (touch.phase) {
-        case Phase::enter: return touch.isTrigger ? listener.OnTriggerEnter(other) : listener.OnCollisionEnter(collision);
+        case Phase::enter:
+            return touch.isTrigger ? listener.OnTriggerEnter(other) : listener.OnCollisionEnter(collision);
         case Phase::stay: return touch.isTrigger ? listener.OnTriggerStay(other) : listener.OnCollisionStay(collision);
         case Phase::exit: return touch.isTrigger ? listener.OnTriggerExit(other) : listener.OnCollisionExit(collision);
     }

@@ -66,7 +66,8 @@ std::vector<Found>& FindHits(const Cast& cast, Wanted wanted) {
 
     const ColliderIndex& index = PhysicsSystem::Current().Index();
     const Rect bounds = cast.shape.Bounds();
-    const float length = std::max(std::min(cast.distance, DistanceToLeave(index.Reach(), bounds, cast.direction)), 0.0f);
+    const float length =
+        std::max(std::min(cast.distance, DistanceToLeave(index.Reach(), bounds, cast.direction)), 0.0f);
     float from = 0;
     for (float leg = FIRST_LEG; from <= length && (wanted == Wanted::all || findings.empty()); leg *= LEG_GROWTH) {
         const float nextFrom = from + leg;
