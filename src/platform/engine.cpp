@@ -1,5 +1,7 @@
 #include "platform/engine.h"
 
+#include "platform/animation/animation_system.h"
+#include "platform/audio/audio_system.h"
 #include "platform/base/random.h"
 #include "platform/base/time.h"
 #include "platform/physics/physics_system.h"
@@ -28,7 +30,8 @@ EngineOptions EngineOptions::Headless(std::filesystem::path userFolder, uint32_t
 
 /// Each part may use those above it. The world comes last, so that its objects find all the others as they end.
 struct Engine::Parts {
-    explicit Parts(const EngineOptions& options) : package(options.dataFolder), random(options.clockTicks) {}
+    explicit Parts(const EngineOptions& options)
+        : package(options.dataFolder), random(options.clockTicks), audio(options.hasWindow) {}
 
     Package package;
     Project project;
@@ -40,7 +43,8 @@ struct Engine::Parts {
 
     PhysicsSystem physics;
 
-    // (audio, animation)
+    AudioSystem audio;
+    AnimationSystem animation;
 
     // (render)
 
@@ -74,11 +78,10 @@ void Engine::Tick() {
 
     p.scheduler.RunFrames();
     p.scheduler.RunRoutines();
-    // (animators)
-
+    p.animation.Update();
     p.scheduler.RunAfterFrames();
     p.world.EndFrame();
-    // (audio)
+    p.audio.Update();
 }
 
 }  // namespace Varnel

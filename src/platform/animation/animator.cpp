@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/animation/clip_player.h"
 #include "platform/scene/checker.h"
@@ -68,30 +69,29 @@ void Animator::Expect(Checker& checker, std::initializer_list<std::string_view> 
 
 void Animator::OnEnable() {
     Animated::OnEnable();
-    if (Played() && !current) Enter(Played()->defaultState);
+    if (Played() && !HasStarted()) Enter(Played()->defaultState);
 }
 
 void Animator::OnDisable() {
     Animated::OnDisable();
     if (Object().IsActive()) return;
-    current.reset();
     requested.reset();
     StopPlayer();
 }
 
 void Animator::Update() {
-    if (!current) return;
+    if (!HasStarted()) return;
     // One change a frame at most, so that code which polls sees every state.
     if (requested) {
         Enter(*std::exchange(requested, std::nullopt));
     } else if (const auto way = FindWayOut(Player().IsAtEnd())) {
-        const Controller::Transition& transition = Played()->states[*current].transitions[*way];
+        const Controller::Transition& transition = Played()->states[current].transitions[*way];
         Enter(transition.target, transition.fadeTime);
     }
     if (IsRunning()) Player().Advance(DeltaTime(), /*mayWrap=*/!FindWayOut(/*isAtEnd=*/true));
 }
 
-size_t Animator::CurrentState() const { return current.value_or(Played()->defaultState); }
+size_t Animator::CurrentState() const { return HasStarted() ? current : Played()->defaultState; }
 
 bool Animator::ValueOf(size_t parameter) const {
     const bool initial = Played()->parameters[parameter].initial;
@@ -109,6 +109,7 @@ std::optional<size_t> Animator::FindWayOut(bool isAtEnd) const {
 
 void Animator::Enter(size_t state, float fadeTime) {
     current = state;
+    activation = Object().ActivationCount();
     Player().Start(Played()->states[state].clip, fadeTime);
 }
 

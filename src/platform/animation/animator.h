@@ -41,6 +41,7 @@ private:
     void Update() override;
 
     bool IsUsable() const { return Played() && Object().IsActive(); }
+    bool HasStarted() const { return activation == Object().ActivationCount(); }
     size_t CurrentState() const;
     bool ValueOf(size_t parameter) const;
     /// The index of the current state's first transition that is open.
@@ -48,8 +49,9 @@ private:
     void Enter(size_t state, float fadeTime = 0);
     void ReportUnknown(std::string_view what, std::string_view name);
 
-    /// None until the animator has started.
-    std::optional<size_t> current;
+    size_t current = 0;
+    /// The activation of the object that `current` belongs to.
+    std::optional<uint32_t> activation;
     std::optional<size_t> requested;
     /// By parameter; one that was never written has its initial value.
     std::vector<std::optional<bool>> written;

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/audio/mixer.h"
 #include "platform/render/camera.h"

@@ -2,6 +2,8 @@
 
 #include <AL/alext.h>
 
+#include <utility>
+
 #include "platform/base/maths.h"
 
 namespace Varnel {
@@ -14,6 +16,8 @@ constexpr size_t STREAM_BUFFERS = 32;
 constexpr int BUFFERS_PER_FEED = 4;
 
 constexpr float WIDEST_PAN_ANGLE = 15 * RADIANS_PER_DEGREE;
+/// The mixer gives each speaker about 0.6 of a centred effect, but all of a tune. This restores their balance.
+constexpr float EFFECT_MAKEUP_GAIN = 1.68f;
 
 ALint SourceValue(ALuint source, ALenum name) {
     ALint value = 0;
@@ -34,6 +38,7 @@ SampleBuffer::~SampleBuffer() { alDeleteBuffers(1, &id); }
 Channel::Channel() {
     alGenSources(1, &source);
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alSourcef(source, AL_MAX_GAIN, EFFECT_MAKEUP_GAIN);
 }
 
 Channel::Channel(const SampleBuffer& effect, float startSeconds) : Channel() {
@@ -51,7 +56,7 @@ Channel::~Channel() { alDeleteSources(1, &source); }
 void Channel::Apply(const Mix& mix) {
     const float angle = mix.pan * WIDEST_PAN_ANGLE;
     alSource3f(source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
-    alSourcef(source, AL_GAIN, mix.gain);
+    alSourcef(source, AL_GAIN, stream ? mix.gain : mix.gain * EFFECT_MAKEUP_GAIN);
     alSourcef(source, AL_PITCH, mix.pitch);
     if (stream) return Feed(mix.loops);
     alSourcei(source, AL_LOOPING, mix.loops);

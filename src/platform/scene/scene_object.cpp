@@ -63,6 +63,7 @@ void SceneObject::CollectActivityChanges(std::vector<Ref<Component>>& affected) 
         const bool shouldBeActive = isActiveSelf && !isEnding && parent->isActive;
         if (std::exchange(isActive, shouldBeActive) == shouldBeActive) return;
         if (isActive) {
+            ++activationCount;
             SkipInterpolation();
             World::Current().Index(*this);
         } else {

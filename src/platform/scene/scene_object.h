@@ -49,6 +49,9 @@ public:
     /// True when the object and all above it are active. Never true of a template.
     bool IsActive() const { return isActive; }
     void SetActive(bool active);
+    /// How often the object has become active. A disabled component, which gets no hooks, can tell by it what it
+    /// missed.
+    uint32_t ActivationCount() const { return activationCount; }
     /// At the end of the frame, or of the frame in which `delay` seconds of game time have passed.
     void Destroy(float delay = 0);
     void DestroyNow();
@@ -202,6 +205,7 @@ private:
     std::string name;
     std::string tag{UNTAGGED};
     int layer = 0;
+    uint32_t activationCount = 0;
     bool isActiveSelf = true;
     bool isActive = false;
     bool isPersistent = false;

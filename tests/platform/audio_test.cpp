@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sound_file.h"
+#include "platform/storage/package.h"
+#include "support/engine_test.h"
+
+namespace Varnel {
+namespace {
+
+constexpr int RATE = 44100;
+constexpr int PER_FRAME = RATE / 60;
+constexpr float LEVEL = 0.25f;
+
+/// The samples of a stereo recording.
+struct Recording {
+    float Peak(int side) const {
+        float peak = 0;
+        for (size_t i = side; i < samples.size(); i += 2) peak = std::max(peak, std::abs(samples[i]));
+        return peak;
+    }
+
+    std::vector<float> samples;
+};
+
+class AudioTest : public EngineTest {
+protected:
+    AudioTest() {
+        WriteTone("sounds/beep.wav", 1);
+        WriteTone("music/hum.ogg", 2);
+        Package::Current().AddFolder(folder);
+        Load(R"(<object name="eye"><Camera/></object><object name="a"><AudioSource clip="beep"/></object>)");
+        source = &At<AudioSource>("a");
+    }
+
+    static float Tone(size_t frame) { return LEVEL * std::sin(frame % 100 * 2 * PI / 100); }
+
+    /// Just under half a second, in whole waves. A file is known by its content, so a WAV serves as a tune.
+    void WriteTone(const std::string& name, int channels) {
+        std::vector<int16_t> samples(22000 * channels);
+        for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(Tone(i / channels) * INT16_MAX);
+        std::filesystem::create_directories((folder / name).parent_path());
+        SoundFile::CreateWav(folder / name, RATE, channels).Write(samples);
+    }
+
+    Recording Record(int frames) {
+        AudioSystem::Current().StartRecording(folder / "out.wav");
+        Frames(frames);
+        AudioSystem::Current().StopRecording();
+        SoundFile file = SoundFile::Open(folder / "out.wav");
+        EXPECT_EQ(file.Frames(), frames * PER_FRAME);
+        return {file.Read(file.Frames())};
+    }
+
+    int FramesUntilSilent() {
+        int frames = 0;
+        for (; source->IsPlaying() && frames < 1000; ++frames) Frames(1);
+        return frames;
+    }
+
+    const std::filesystem::path folder = userFolder / "data";
+    Ref<AudioSource> source;
+};
+
+TEST_F(AudioTest, PlayingIsRightWithoutADeviceAndIgnoresTheTimeScale) {
+    Time::SetScale(0);
+    source->Play();
+    EXPECT_EQ(FramesUntilSilent(), 30);
+
+    source->pitch = 2;
+    source->PlayOneShot(source->clip);
+    source->pitch = 0;
+    Frames(100);
+    source->pitch = 0.5f;
+    EXPECT_EQ(FramesUntilSilent(), 15) << "a one-shot is held by pitch 0, and keeps its own pitch";
+
+    source->pitch = 1;
+    source->Play();
+    Frames(10);
+    source->Pause();
+    EXPECT_FALSE(source->IsPlaying());
+    Frames(100);
+    source->Resume();
+    EXPECT_EQ(FramesUntilSilent(), 20);
+    EXPECT_THROW(Sound::Named("nothing"), DataError);
+}
+
+TEST_F(AudioTest, SoundLivesAsLongAsItsObjectIsActive) {
+    source->loop = true;
+    source->Play();
+    source->Object().Persist();
+    Load("");
+    Frames(100);
+    EXPECT_TRUE(source->IsPlaying());
+    source->Object().SetActive(false);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, OneShotsOverlapButDoNotPileUpWithinAFrame) {
+    source->volume = 0.5f;
+    for (int i = 0; i < 20; ++i) source->PlayOneShot(source->clip, 0.5f);
+    const float single = Record(20).Peak(0);
+    EXPECT_NEAR(single, LEVEL * 0.25f, 0.005f);
+    source->PlayOneShot(source->clip, 0.5f);
+    EXPECT_NEAR(Record(5).Peak(0), 2 * single, 0.01f);
+}
+
+TEST_F(AudioTest, RangeFadesAndPans) {
+    source->loop = true;
+    source->range = 10;
+    source->Play();
+    source->Object().SetPosition({4, 0, 0});
+    const Recording near = Record(5);
+    EXPECT_GT(near.Peak(1), near.Peak(0) * 1.3f);
+    EXPECT_GT(near.Peak(0), near.Peak(1) * 0.25f);
+    source->Object().SetPosition({0, 7.5f, 0});
+    EXPECT_NEAR(Record(5).Peak(0), LEVEL / 2, 0.01f);
+    source->Object().SetPosition({11, 0, 0});
+    EXPECT_EQ(Record(5).Peak(1), 0);
+}
+
+TEST_F(AudioTest, ATuneLoopsWithoutASeam) {
+    source->clip = Sound::Named("music/hum");
+    source->loop = true;
+    source->Play();
+    const std::vector<float> samples = Record(300).samples;
+    // The limiter may delay the output a little, so each wave is compared with the one before.
+    float worst = 0;
+    for (size_t i = 2 * PER_FRAME; i < samples.size(); ++i)
+        worst = std::max(worst, std::abs(samples[i] - samples[i - 200]));
+    EXPECT_LT(worst, 0.002f);
+    EXPECT_NEAR(Recording{samples}.Peak(0), LEVEL, 0.005f);
+}
+
+}  // namespace
+}  // namespace Varnel
