@@ -66,17 +66,23 @@ private:
         std::deque<Ref<SceneObject>> idle;
     };
 
+    struct History {
+        /// The object while it is in an idle list.
+        Ref<SceneObject> listed;
+        /// Tells one use of the object from the next.
+        int pushCount = 0;
+    };
+
     void OnCreate() override;
     void OnFirstFrame() override;
-    Ref<SceneObject> MakeCopy(const Stock& stock, Vec3 position, Quat rotation);
-    int PushCount(const SceneObject* object) const;
+    void Prepare(size_t itemIndex);
+    Ref<SceneObject> TakeIdle(Stock& stock);
     int IdleCount() const;
 
     static inline Ref<PoolManager> registered;
 
     std::map<std::string, Stock, std::less<>> stocks;
-    /// Tells one use of a copy from the next.
-    std::unordered_map<const SceneObject*, int> pushCounts;
+    std::unordered_map<const SceneObject*, History> histories;
     bool isPrepared = false;
 };
 
