@@ -182,7 +182,7 @@ TEST_F(AnimationTest, AnEventThatRestartsTheObjectEndsItsClip) {
 TEST_F(AnimationTest, AnUnknownBooleanIsLoggedOnce) {
     StageAnimator(DOOR);
     int lines = 0;
-    const Log::Listener listener([&lines](Log::Level, std::string_view) { ++lines; });
+    const Log::Listener counter([&lines](Log::Level, std::string_view) { ++lines; });
     animator->SetBool("opne", true);
     animator->SetBool("opne", false);
     EXPECT_EQ(lines, 1);
