@@ -65,6 +65,17 @@ TEST_F(PhysicsBodyTest, MotionSurvivesTeleportsAndCanBeSetWhileInactive) {
     EXPECT_EQ(At("a").Position(), Vec3(30, 1, 7));
 }
 
+TEST_F(PhysicsBodyTest, APushTurnsABodyAboutItsCentreOfMass) {
+    Load(R"(<object name="a"><RigidBody mass="3" gravityScale="0" angularDrag="0"/>
+              <CircleCollider radius="1" offset="2 0"/></object>)");
+    RigidBody& body = At<RigidBody>("a");
+    body.AddForceAt({0, 3}, {3, 0}, ForceMode::impulse);
+    Steps(5);
+    EXPECT_LT(Distance(body.Velocity(), UP), 1e-4f);
+    EXPECT_NEAR(body.AngularVelocity(), 2 * DEGREES_PER_RADIAN, 0.01f);
+    EXPECT_LT(Distance(At<Collider>("a").Bounds().Center(), {2, 0.1f}), 1e-4f);
+}
+
 TEST_F(PhysicsBodyTest, SpinningKeepsMirroring) {
     const std::string spinner = R"(<RigidBody gravityScale="0" angularDrag="0" angularVelocity="90"/>)";
     Load("<object name='turned'>" + spinner + "</object><object name='scaled' scale='-1 1 1'>" + spinner +

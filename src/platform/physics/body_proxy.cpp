@@ -41,6 +41,7 @@ void BodyProxy::Enter() {
     PhysicsSystem::Current().bodies.Add(*this, seat);
     Object().Watch(*this);
     hasMoved = needsSettings = true;
+    wasSleeping = false;
     Object().Walk([](SceneObject& object) {
         for (const Ref<Collider>& collider : object.GetAll<Collider>()) ColliderProxy::Of(*collider).Unbind();
         return object.IsActive();
@@ -67,7 +68,8 @@ void BodyProxy::PushPose() {
         owner.WakeUp();
     }
     if (needsSettings) PushSettings();
-    if (!IsFixed() && simulated->IsAwake() == owner.isSleeping) simulated->SetAwake(!owner.isSleeping);
+    // Only a change is passed on: the simulation may have woken the body since, because its support has gone.
+    if (owner.isSleeping != wasSleeping) simulated->SetAwake(!owner.isSleeping);
 }
 
 void BodyProxy::PushMotion() {
@@ -97,7 +99,7 @@ bool BodyProxy::PullMotion() {
         simulated->SetTransform(ToBox2D(*destination), simulated->GetAngle());
     }
     owner.angularVelocity = simulated->GetAngularVelocity() * DEGREES_PER_RADIAN;
-    owner.isSleeping = !simulated->IsAwake();
+    owner.isSleeping = wasSleeping = !simulated->IsAwake();
     return FromBox2D(simulated->GetPosition()) != startPosition || simulated->GetAngle() != startAngle;
 }
 

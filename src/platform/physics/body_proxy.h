@@ -66,6 +66,8 @@ private:
     Vec2 startPosition{0};
     Vec2 startVelocity{0};
     float startAngle = 0;
+    /// As the latest step ended.
+    bool wasSleeping = false;
 
     bool hasMoved = true;
     bool needsSettings = true;

@@ -99,7 +99,10 @@ void RigidBody::Sleep() {
     isSleeping = Object().IsActive();
 }
 
-void RigidBody::OnEnable() { proxy->Enter(); }
+void RigidBody::OnEnable() {
+    wasDynamic = kind == BodyType::dynamic;
+    proxy->Enter();
+}
 
 void RigidBody::OnDisable() {
     proxy->Leave();
@@ -108,6 +111,8 @@ void RigidBody::OnDisable() {
 }
 
 void RigidBody::OnSettingChanged() {
+    if (wasDynamic && kind != BodyType::dynamic) Stop();
+    wasDynamic = kind == BodyType::dynamic;
     proxy->Reconfigure();
     WakeUp();
 }

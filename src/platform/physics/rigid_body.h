@@ -80,6 +80,8 @@ private:
     float angularVelocity = 0;
 
     bool isSleeping = false;
+    /// Shows when a clip has changed the kind.
+    bool wasDynamic = false;
     Requests requests;
     std::unique_ptr<BodyProxy> proxy;
 };
