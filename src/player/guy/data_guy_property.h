@@ -4,10 +4,17 @@
 
 #include "platform/base/maths.h"
 
+namespace Varnel {
+template <class T>
+class Document;
+}
+
 namespace Varnel::Game {
 
 /// What a checkpoint keeps of one player.
 struct DataGuyProperty {
+    static void Describe(Document<DataGuyProperty>& doc);
+
     /// The object names of the guns in the two hands and the super slot; empty for none.
     std::string gunA;
     std::string gunB;

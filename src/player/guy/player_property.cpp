@@ -7,39 +7,23 @@
 
 namespace Varnel::Game {
 
-namespace {
-
-const XmlNode& RequireChild(const XmlNode& profile, std::string_view name) {
-    const XmlNode* child = profile.Child(name);
-    if (!child) profile.place.Fail(fmt::format("a movement profile needs <{}>", name));
-    return *child;
+void PropertyJump::Describe(Document<PropertyJump>& doc) {
+    doc.Attribute("force", &PropertyJump::force)
+        .Attribute("maxTime", &PropertyJump::maxTime)
+        .Attribute("edgeGrip", &PropertyJump::edgeGrip)
+        .Attribute("jetJump", &PropertyJump::jetJump)
+        .Attribute("jetThrow", &PropertyJump::jetThrow);
 }
 
-float ReadNumber(const XmlNode& profile, std::string_view name) {
-    const XmlNode& number = RequireChild(profile, name);
-    return number.place.Blame([&] { return Parsed<float>(Trim(number.text)); });
+void PropertyGeneral::Describe(Document<PropertyGeneral>& doc) {
+    doc.Attribute("hold", &PropertyGeneral::hold)
+        .Element("speedMove", &PropertyGeneral::speedMove)
+        .Element("timeStayOnGrip", &PropertyGeneral::timeStayOnGrip)
+        .Element("jump", &PropertyGeneral::jump);
 }
 
-PropertyGeneral ReadProfile(const XmlNode& profile) {
-    const XmlNode& jump = RequireChild(profile, "jump");
-    return {.hold = profile.Get<std::string>("hold"),
-            .speedMove = ReadNumber(profile, "speedMove"),
-            .timeStayOnGrip = ReadNumber(profile, "timeStayOnGrip"),
-            .jump = {.force = jump.Get<float>("force"),
-                     .maxTime = jump.Get<float>("maxTime"),
-                     .edgeGrip = jump.Get<float>("edgeGrip"),
-                     .jetJump = jump.Get<float>("jetJump"),
-                     .jetThrow = jump.Get<float>("jetThrow")}};
-}
-
-}  // namespace
-
-void PlayerProperty::Load(const XmlNode& player) {
-    properties.clear();
-    for (const XmlNode& child : player.children) {
-        if (child.name == "properties") properties.push_back(ReadProfile(child));
-    }
-    SelectProperty(HOLD_NAME_NOTHING);
+void PlayerProperty::Describe(Document<PlayerProperty>& doc) {
+    doc.Root("player").Element("properties", &PlayerProperty::properties);
 }
 
 void PlayerProperty::SelectProperty(std::string_view hold) {

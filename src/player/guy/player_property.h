@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "platform/base/event.h"
-#include "platform/storage/xml.h"
+#include "platform/storage/document.h"
 
 namespace Varnel::Game {
 
 /// Speeds are in units a second.
 struct PropertyJump {
+    static void Describe(Document<PropertyJump>& doc);
+
     /// The upward speed of a jump, kept for as long as it is held.
     float force = 0;
     /// How long a jump can be held, in seconds.
@@ -25,6 +27,8 @@ struct PropertyJump {
 
 /// How a player moves with one kind of load in its hands.
 struct PropertyGeneral {
+    static void Describe(Document<PropertyGeneral>& doc);
+
     std::string hold;
     float speedMove = 0;
     /// How long the player can hang on a ledge, in seconds.
@@ -40,8 +44,8 @@ public:
     static constexpr std::string_view HOLD_NAME_GUN_SECOND = "gun second";
     static constexpr std::string_view HOLD_NAME_SUPER_GUN = "super gun";
 
-    /// Reads a <player> document and selects the empty hands. Raises a DataError for a faulty one.
-    void Load(const XmlNode& player);
+    static void Describe(Document<PlayerProperty>& doc);
+
     /// An unknown hold is logged and changes nothing.
     void SelectProperty(std::string_view hold);
     const PropertyGeneral& CurrentProperty() const { return currentProp; }
