@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/loading/confirm_press.h"
 #include "core/state/singleton.h"
 #include "input/bindings/multi_player_control.h"
 #include "input/bindings/property_controls.h"
@@ -11,7 +12,7 @@
 namespace Varnel::Game {
 
 /// Keeps the player's bindings for the whole run. The ControlPadManager must be on the same object.
-class InputControl : public SingleDontDestroy<InputControl> {
+class InputControl : public SingleDontDestroy<InputControl>, public IConfirmPress {
 public:
     /// The key of the stored document, and the path of the packaged one that holds the default bindings.
     static constexpr std::string_view DATA_MAP = "/Data/controls.xml";
@@ -28,6 +29,8 @@ public:
 
     /// A new control for the device that joins in this frame (a pad's A, or else a keyboard set's jump), or none.
     std::shared_ptr<MultiPlayerControl> actionPressed() const;
+
+    bool IsJumpPressDown() const override;
 
     void SaveProperty();
 

@@ -69,7 +69,7 @@ private:
     bool WentDown(std::optional<Key> key, std::string_view letter) const;
     /// The pads to ask; none for a keyboard set or a silenced one.
     const IControllerHandling* LivePads() const;
-    /// False for a pad set or a silenced one.
+    bool ReadsKeys() const { return !IsPadSet() && !IsSilenced(); }
     bool IsKeyHeld(std::optional<Key> key) const;
 
     std::shared_ptr<std::vector<PropertyKey>> keys = std::make_shared<std::vector<PropertyKey>>();

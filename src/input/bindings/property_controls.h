@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "input/bindings/property_control.h"
@@ -14,8 +13,8 @@ using ControlList = std::vector<Ref<PropertyControl>>;
 /// The controls document: every binding set, in its order.
 class PropertyControls {
 public:
-    /// Raises a DataError for text that is not a controls document.
-    static PropertyControls FromXML(std::string_view text);
+    /// Raises a DataError for anything but a controls document.
+    static PropertyControls FromXML(const XmlNode& root);
     std::string ToXML() const;
 
     /// Readies each set and sorts them into the members below.

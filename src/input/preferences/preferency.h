@@ -3,25 +3,27 @@
 #include <optional>
 #include <string_view>
 
+#include "core/sound/audio_unit.h"
 #include "core/state/singleton.h"
+#include "platform/storage/document.h"
 
 namespace Varnel::Game {
 
 /// The stored preferences.
 struct MusicSound {
     struct Volume {
-        static void Describe(Type<Volume>& type);
+        static void Describe(Document<Volume>& doc);
 
         float music = 0;
         float sound = 0;
     };
     struct Screen {
-        static void Describe(Type<Screen>& type);
+        static void Describe(Document<Screen>& doc);
 
         int vsync = 0;
     };
 
-    static void Describe(Type<MusicSound>& type);
+    static void Describe(Document<MusicSound>& doc);
 
     std::optional<Volume> volume;
     std::optional<Screen> screen;
@@ -30,7 +32,7 @@ struct MusicSound {
 
 /// The player's preferences, stored at every change. They are read at this manager's first frame; until then
 /// everything reads as 0 or false, and changes are ignored.
-class Preferency : public SingleDontDestroy<Preferency> {
+class Preferency : public SingleDontDestroy<Preferency>, public IEffectVolume {
 public:
     static constexpr std::string_view DATA_MUSIC_SOUND = "/Data/musicsound.xml";
 
@@ -53,8 +55,10 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override { LoadProperty(); }
+    float EffectVolume() const override { return volumeFX(); }
     void LoadProperty();
 
+    /// Once there, it has all its parts.
     std::optional<MusicSound> musicSound;
 };
 

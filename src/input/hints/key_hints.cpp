@@ -1,0 +1,39 @@
+#include "input/hints/key_hints.h"
+
+#include "input/bindings/input_control.h"
+
+namespace Varnel::Game {
+
+VARNEL_REGISTER(FxTgActivator);
+VARNEL_REGISTER(FxJoypadReadToTxt);
+VARNEL_REGISTER(FxJoypadReadToUIText);
+VARNEL_REGISTER(FxKeyboardReadToTxt);
+VARNEL_REGISTER(FxKeyboardReadtoUIText);
+
+void FxTgActivator::OnFirstFrame() {
+    pad = Require("pad");
+    touch = Require("touch");
+}
+
+void FxTgActivator::OnFrame() {
+    if (!check.IsDue()) return;
+    const bool isTouchWanted = AreTouchControlsWanted();
+    if (touch) touch->SetActive(isTouchWanted);
+    if (pad) pad->SetActive(!isTouchWanted);
+}
+
+void BindingHint::Describe(Type<BindingHint>& description) { description.Setting("type", &BindingHint::type); }
+
+std::optional<std::string> BindingHint::DefaultBinding(ControlType device) const {
+    const std::optional<PropertyControls> document = InputControl::ReadPackaged();
+    if (!document) return std::nullopt;
+    for (const auto& set : document->controls) {
+        const PropertyKey* entry = set->Type == device ? set->FindEntry(type) : nullptr;
+        if (!entry) continue;
+        if (device == ControlType::joy) return entry->joyButton;
+        return entry->KeyValue ? ToText(*entry->KeyValue) : "null";
+    }
+    return std::nullopt;
+}
+
+}  // namespace Varnel::Game
