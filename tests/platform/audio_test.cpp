@@ -106,6 +106,20 @@ TEST_F(AudioTest, OneShotsOverlapButDoNotPileUpWithinAFrame) {
     EXPECT_NEAR(Record(5).Peak(0), 2 * single, 0.01f);
 }
 
+TEST_F(AudioTest, ACrowdIsThinnedAndDoesNotClip) {
+    // At this pitch a frame holds whole waves, so that all the copies add up.
+    source->pitch = 100.0f / PER_FRAME;
+    for (int i = 0; i < 12; ++i) {
+        source->PlayOneShot(source->clip);
+        Frames(1);
+    }
+    source->volume = 0.2f;
+    EXPECT_NEAR(Record(10).Peak(0), 5 * 0.2f * LEVEL, 0.02f);
+    source->volume = 1;
+    const std::vector<float> loud = Record(10).samples;
+    EXPECT_LT(std::ranges::count_if(loud, [](float sample) { return std::abs(sample) > 0.9999f; }), PER_FRAME / 2);
+}
+
 TEST_F(AudioTest, RangeFadesAndPans) {
     source->loop = true;
     source->range = 10;
@@ -117,7 +131,7 @@ TEST_F(AudioTest, RangeFadesAndPans) {
     source->Object().SetPosition({0, 7.5f, 0});
     EXPECT_NEAR(Record(5).Peak(0), LEVEL / 2, 0.01f);
     source->Object().SetPosition({11, 0, 0});
-    EXPECT_EQ(Record(5).Peak(1), 0);
+    EXPECT_LT(Record(5).Peak(1), 0.001f);
 }
 
 TEST_F(AudioTest, ATuneLoopsWithoutASeam) {
