@@ -32,6 +32,15 @@ public:
     float farClip = 1000;
     /// None draws to the screen.
     Texture target;
+
+    /// The viewport in pixels from the top left of the screen or the target.
+    Rect PixelArea() const;
+    /// The map from the world to those pixels, for the camera at `pose`.
+    Affine ViewFrom(const Affine& pose) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Varnel

@@ -19,6 +19,10 @@ public:
     float endWidth = 0.1f;
     Color startColor;
     Color endColor;
+
+private:
+    Rect Bounds() const override;
+    void Draw(Rasterizer& raster, const Affine& view) const override;
 };
 
 }  // namespace Varnel

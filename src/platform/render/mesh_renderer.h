@@ -13,6 +13,8 @@ struct Mesh {
     static Mesh Quad();
     static Mesh Grid(int columns, int rows);
 
+    bool operator==(const Mesh&) const = default;
+
     std::vector<Vec3> vertices;
     /// Three vertex indices each.
     std::vector<int> triangles;
@@ -30,6 +32,10 @@ public:
     static void Describe(Type<MeshRenderer>& type);
 
     Mesh mesh = Mesh::Quad();
+
+private:
+    Rect Bounds() const override;
+    void Draw(Rasterizer& raster, const Affine& view) const override;
 };
 
 }  // namespace Varnel

@@ -1,8 +1,20 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/base/random.h"
 #include "platform/render/renderer.h"
 
 namespace Varnel {
+
+/// A range to draw from, written "a b", or "a" for one value.
+struct FloatRange {
+    float min = 0;
+    float max = 0;
+};
+
+void Parse(std::string_view text, FloatRange& range);
+std::string ToText(FloatRange range);
 
 /// Emits sprites that fly, turn, grow and fade. It starts afresh at each enabling, and its randomness is its own.
 class ParticleSystem : public Renderer {
@@ -17,6 +29,57 @@ public:
     void Emit(int count);
     void Clear();
     int Count() const;
+
+private:
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        float angle;
+        float spin;
+        float size;
+        float age;
+        float lifetime;
+        Sprite sprite;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+    Rect Bounds() const override;
+    void Draw(Rasterizer& raster, const Affine& view) const override;
+    void ListImages(std::vector<Image*>& images) const override;
+
+    void Advance(float seconds);
+    void EmitDue(float seconds);
+    Particle NewParticle();
+    float Pick(FloatRange range) { return random.Range(range.min, range.max); }
+
+    SpriteSequence sprites;
+    int burst = 0;
+    float rate = 0;
+    float duration = 0;
+    FloatRange lifetime{1, 1};
+    FloatRange speed{1, 1};
+    float direction = 90;
+    float spread = 360;
+    Vec2 area{0};
+    FloatRange size{0.2f, 0.2f};
+    float endScale = 1;
+    FloatRange spin;
+    bool alignToMotion = false;
+    float gravityScale = 0;
+    float drag = 0;
+    Color startColor;
+    Color endColor{1, 1, 1, 0};
+    bool isWorldSpace = true;
+    bool isEmitting = true;
+
+    std::vector<Particle> particles;
+    Generator random;
+    float elapsed = 0;
+    /// The fraction of a particle that the rate has not yet paid out.
+    float owed = 0;
+    bool hasBurst = false;
 };
 
 }  // namespace Varnel

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
 namespace Varnel {
+
+class Rasterizer;
+struct Brush;
 
 /// From back to front. Inside a layer things are drawn by `order`, then far z before near, then as they were authored.
 VARNEL_ENUM(DrawLayer, backdrop, scenery, devices, ground, play, player, effects, foreground, overlay);
@@ -36,6 +41,29 @@ public:
     Material material;
     DrawLayer layer = DrawLayer::play;
     int order = 0;
+
+protected:
+    Renderer();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The material's colour, flash and blending, without a picture.
+    Brush MaterialBrush(Color tint = {}) const;
+
+private:
+    friend class ImageLibrary;
+    friend class Stage;
+
+    /// A box in the world that holds all that Draw would show.
+    virtual Rect Bounds() const = 0;
+    /// `view` maps the world to the rasterizer.
+    virtual void Draw(Rasterizer& raster, const Affine& view) const = 0;
+    /// Adds the images worth decoding ahead of time. Null entries are allowed.
+    virtual void ListImages(std::vector<Image*>& images) const;
+
+    /// Rises in the order of making, which is the authored order.
+    uint64_t serial;
+    size_t stageSlot = 0;
 };
 
 }  // namespace Varnel

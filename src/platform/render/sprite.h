@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/text.h"
 
@@ -24,6 +25,8 @@ public:
     explicit operator bool() const { return image != nullptr; }
     bool operator==(const Texture&) const = default;
     Vec2 PixelSize() const;
+    /// For the engine's own drawing.
+    Image* Source() const { return image.get(); }
 
 private:
     std::shared_ptr<Image> image;
@@ -38,9 +41,16 @@ public:
     explicit operator bool() const { return region != nullptr; }
     bool operator==(const Sprite&) const = default;
     Vec2 PixelSize() const;
+    /// For the engine's own drawing.
+    const SpriteRegion* Region() const { return region; }
 
 private:
     const SpriteRegion* region = nullptr;
+};
+
+/// Sprites between commas. A name that its sheet lacks, as "effects/blast#f", stands for f1, f2 and so on.
+struct SpriteSequence {
+    std::vector<Sprite> sprites;
 };
 
 /// How a sprite fills a rectangle. Both `sliced` and `tiled` keep its borders at their size; the former stretches
@@ -50,7 +60,9 @@ VARNEL_ENUM(SpriteFill, stretched, sliced, tiled, fitted);
 /// The empty text is none.
 void Parse(std::string_view text, Texture& texture);
 void Parse(std::string_view text, Sprite& sprite);
+void Parse(std::string_view text, SpriteSequence& sequence);
 std::string ToText(const Texture& texture);
 std::string ToText(const Sprite& sprite);
+std::string ToText(const SpriteSequence& sequence);
 
 }  // namespace Varnel

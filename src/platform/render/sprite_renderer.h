@@ -21,6 +21,14 @@ public:
     std::optional<Vec2> pivot;
     bool flipX = false;
     bool flipY = false;
+
+private:
+    Rect Bounds() const override;
+    void Draw(Rasterizer& raster, const Affine& view) const override;
+    void ListImages(std::vector<Image*>& images) const override;
+    /// In pixels of the art, before flipping.
+    Rect Area() const;
+    Affine AreaToObject() const;
 };
 
 /// Shows a row of sprites one after another on its object's SpriteRenderer, from the start at each enabling.
@@ -29,6 +37,20 @@ class Flipbook : public Component {
 public:
     /// Settings: frames, fps (12), loop (true; otherwise the picture is hidden after the last frame), randomStart.
     static void Describe(Type<Flipbook>& type);
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+    void Show();
+
+    SpriteSequence frames;
+    float fps = 12;
+    bool loop = true;
+    bool randomStart = false;
+
+    Ref<SpriteRenderer> renderer;
+    /// In frames.
+    float progress = 0;
 };
 
 }  // namespace Varnel

@@ -33,6 +33,10 @@ public:
 
     std::string text;
     TextStyle style;
+
+private:
+    Rect Bounds() const override;
+    void Draw(Rasterizer& raster, const Affine& view) const override;
 };
 
 }  // namespace Varnel

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/base/maths.h"
+
+struct SDL_Surface;
+
+namespace Varnel {
+
+/// 0xAARRGGBB, with the colour already multiplied by the alpha.
+using Pixel = uint32_t;
+
+inline constexpr Pixel ALPHA_BITS = 0xFF000000;
+
+Pixel ToPixel(Color color);
+
+/// Whole pixels from the top left; the right and bottom edges are not included.
+struct PixelBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    /// Rounds each edge, so that rectangles that touch give boxes that touch.
+    static PixelBox Nearest(Rect area);
+
+    bool operator==(const PixelBox&) const = default;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    Vec2 Min() const { return {left, top}; }
+    Vec2 Size() const { return {Width(), Height()}; }
+    Rect ToRect() const { return {Min().x, Min().y, Size().x, Size().y}; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    PixelBox Within(const PixelBox& limit) const;
+};
+
+/// Rows of pixels that belong to someone else.
+struct PixelRows {
+    Pixel* first = nullptr;
+    int width = 0;
+    int height = 0;
+    /// Pixels from one row to the next.
+    int stride = 0;
+
+    Pixel* Row(int y) const { return first + static_cast<ptrdiff_t>(y) * stride; }
+    PixelBox Box() const { return {0, 0, width, height}; }
+};
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+/// A picture in memory, clear at first. A filter may read one row and one column past its end.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int columns, int rows);
+
+    /// From a surface of any format with straight alpha.
+    static Bitmap From(SDL_Surface& surface);
+    /// These raise an error with the reason.
+    static Bitmap Load(const std::filesystem::path& png);
+    /// Leaves the alpha out.
+    void Save(const std::filesystem::path& png) const;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    PixelBox Box() const { return {0, 0, width, height}; }
+    bool IsEmpty() const { return pixels.empty(); }
+    Pixel* Row(int y) { return pixels.data() + static_cast<ptrdiff_t>(y) * width; }
+    const Pixel* Row(int y) const { return pixels.data() + static_cast<ptrdiff_t>(y) * width; }
+    PixelRows Rows() { return {pixels.data(), width, height, width}; }
+    /// A surface over these same pixels that ignores their alpha.
+    SurfacePtr AsSurface() const;
+
+private:
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+};
+
+}  // namespace Varnel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/drawing/bitmap.h"
+
+namespace Varnel {
+
+/// One typeface. Its measures are for letters of size 1.
+class Font {
+public:
+    /// Raises a DataError when the file is no font.
+    explicit Font(const std::filesystem::path& file);
+
+    float Width(std::string_view line) const;
+    float LineHeight() const;
+    /// White letters, with a dark edge that adds `outlinePixels` on each side.
+    Bitmap Render(const std::string& line, int quarterPixels, int outlinePixels);
+
+private:
+    struct Library {
+        Library() { TTF_Init(); }
+        Library(const Library&) = delete;
+        ~Library() { TTF_Quit(); }
+    };
+    using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+    static Face Open(const std::filesystem::path& file);
+
+    Library library;
+    /// Stays at one large size, so that measures do not depend on the window.
+    Face measuring;
+    Face rendering;
+};
+
+}  // namespace Varnel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/random.h"
+#include "platform/base/service.h"
+#include "platform/render/drawing/pixel_snapper.h"
+
+namespace Varnel {
+
+class Camera;
+class Rasterizer;
+class Renderer;
+
+/// The running cameras and renderers, and the order in which they are drawn.
+class Stage : public Service<Stage> {
+public:
+    void Add(Camera& camera) { cameras.push_back(&camera); }
+    void Remove(Camera& camera) { std::erase(cameras, &camera); }
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+
+    /// In the order of their enabling.
+    const std::vector<Camera*>& Cameras() const { return cameras; }
+    /// Randomness for looks alone, which leaves the game's generator undisturbed.
+    Generator& Chance() { return chance; }
+
+    /// Covers the whole screen, and leaves it as the rasterizer's target.
+    void Draw(Rasterizer& raster);
+
+private:
+    void DrawView(Rasterizer& raster, const Camera& camera);
+    /// From back to front.
+    std::vector<const Renderer*> RenderersIn(Rect area, float maxZ) const;
+
+    std::vector<Camera*> cameras;
+    std::vector<Renderer*> renderers;
+    PixelSnapper snapper;
+    Generator chance;
+};
+
+}  // namespace Varnel
