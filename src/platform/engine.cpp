@@ -5,6 +5,7 @@
 #include "platform/base/random.h"
 #include "platform/base/time.h"
 #include "platform/physics/physics_system.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/project.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
@@ -46,7 +47,7 @@ struct Engine::Parts {
     AudioSystem audio;
     AnimationSystem animation;
 
-    // (render)
+    RenderSystem render{false};
 
     // (ui)
 

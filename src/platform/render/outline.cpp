@@ -22,7 +22,7 @@ void Outline::Circle(Vec2 center, float radius, Color color) {
 }
 
 void Outline::Cross(Vec2 center, float size, Color color) {
-    for (const Vec2 arm : {RIGHT * size / 2.0f, UP * size / 2.0f}) Line(center - arm, center + arm, color);
+    for (const Vec2& arm : {RIGHT * size / 2.0f, UP * size / 2.0f}) Line(center - arm, center + arm, color);
 }
 
 }  // namespace Varnel

@@ -14,9 +14,7 @@ namespace {
 
 constexpr int MAX_PARTICLES = 1000;
 
-Vec2 Heading(float degrees) {
-    return {std::cos(degrees * RADIANS_PER_DEGREE), std::sin(degrees * RADIANS_PER_DEGREE)};
-}
+Vec2 Heading(float degrees) { return {std::cos(degrees * RADIANS_PER_DEGREE), std::sin(degrees * RADIANS_PER_DEGREE)}; }
 
 }  // namespace
 
@@ -148,7 +146,8 @@ void ParticleSystem::Draw(Rasterizer& raster, const Affine& view) const {
         brush.color = brush.color * Lerp(startColor, endColor, life);
 
         const Vec2 shape = region ? region->box.Size() : Vec2(1);
-        const Vec2 span = Vec2(shape.x, -shape.y) * (particle.size * Lerp(1, endScale, life) / std::max(shape.x, shape.y));
+        const Vec2 span =
+            Vec2(shape.x, -shape.y) * (particle.size * Lerp(1, endScale, life) / std::max(shape.x, shape.y));
         // Art faces left.
         const Vec2 right =
             alignToMotion ? -Normalized(particle.velocity) : Heading(particle.angle + particle.spin * particle.age);

@@ -59,7 +59,8 @@ std::vector<Strip> Slice(const Axis& axis, bool isTiled, float scroll) {
         strips.push_back({sourceFrom, sourceTo, place.from, place.to - place.from, place});
     };
     const Vec2 borders(axis.leadingBorder, axis.trailingBorder);
-    const Vec2 fitted = borders * std::min(1.0f, (axis.area.to - axis.area.from) / std::max(borders.x + borders.y, 1.0f));
+    const Vec2 fitted =
+        borders * std::min(1.0f, (axis.area.to - axis.area.from) / std::max(borders.x + borders.y, 1.0f));
     const Interval middle{axis.area.from + fitted.x, axis.area.to - fitted.y};
     int middleFrom = axis.sourceFrom + axis.leadingBorder;
     int middleTo = axis.sourceTo - axis.trailingBorder;
@@ -70,7 +71,8 @@ std::vector<Strip> Slice(const Axis& axis, bool isTiled, float scroll) {
         add(std::max(middleFrom - 1, axis.sourceFrom), std::min(middleTo + 1, axis.sourceTo), middle);
     } else if (isTiled) {
         const auto length = static_cast<float>(middleTo - middleFrom);
-        AddRepeats(strips, {middleFrom, middleTo, middle.from - Repeat(scroll, 1) * length, length, middle}, axis.visible);
+        AddRepeats(strips, {middleFrom, middleTo, middle.from - Repeat(scroll, 1) * length, length, middle},
+                   axis.visible);
     } else {
         add(middleFrom, middleTo, middle);
     }
@@ -82,13 +84,14 @@ void DrawGrid(Rasterizer& raster, const Brush& brush, const std::vector<Strip>& 
               const PlaneMap& toTarget) {
     for (const Strip& row : rows) {
         for (const Strip& column : columns) {
-            raster.DrawPatch(brush.With(brush.image, {column.sourceFrom, row.sourceFrom, column.sourceTo, row.sourceTo}),
-                             {{column.start, row.start},
-                              {column.length, row.length},
-                              {column.shown.from, row.shown.from},
-                              {column.shown.to, row.shown.to},
-                              Snap::edges},
-                             toTarget);
+            raster.DrawPatch(
+                brush.With(brush.image, {column.sourceFrom, row.sourceFrom, column.sourceTo, row.sourceTo}),
+                {{column.start, row.start},
+                 {column.length, row.length},
+                 {column.shown.from, row.shown.from},
+                 {column.shown.to, row.shown.to},
+                 Snap::edges},
+                toTarget);
         }
     }
 }
@@ -111,7 +114,8 @@ std::vector<Strip> QuadStrips(float start, float extent, int pixels, Interval vi
         return {{texel, texel + 1, SIDE.from, 1, SIDE}};
     }
     // The cell of a sheet is a source of its own, which keeps its neighbours from bleeding in.
-    if (const float cells = std::round(1 / std::abs(extent)); cells > 1 && isWhole(1 / extent) && isWhole(start * cells)) {
+    if (const float cells = std::round(1 / std::abs(extent));
+        cells > 1 && isWhole(1 / extent) && isWhole(start * cells)) {
         const float cell = Repeat(std::round(std::min(start, start + extent) * cells) + 0.5f, cells) - 0.5f;
         return {{RoundToInt(cell * size / cells), RoundToInt((cell + 1) * size / cells), SIDE.from * Sign(extent),
                  Sign(extent), SIDE}};
@@ -205,7 +209,8 @@ void DrawQuad(Rasterizer& raster, const Brush& brush, Rect uv, const PlaneMap& t
 void DrawRepeating(Rasterizer& raster, const Brush& brush, std::span<const Vertex> vertices) {
     if (!brush.image) return raster.DrawTriangles(brush, vertices);
     std::vector<Vertex> triangles;
-    for (size_t i = 0; i + 3 <= vertices.size(); i += 3) AddSplitAtSeams(triangles, vertices.subspan(i, 3), brush.source);
+    for (size_t i = 0; i + 3 <= vertices.size(); i += 3)
+        AddSplitAtSeams(triangles, vertices.subspan(i, 3), brush.source);
     raster.DrawTriangles(brush, triangles);
 }
 

@@ -53,7 +53,8 @@ void Typesetter::Draw(Rasterizer& raster, Brush brush, std::string_view text, co
     const Vec2 share = Vec2(static_cast<int>(style.align), static_cast<int>(style.verticalAlign)) / 2.0f;
     const auto textLines = LinesOf(text);
     const float lineHeight = FontFor(style.bold).LineHeight() * style.size;
-    float middle = area.Max().y - (area.height - lineHeight * static_cast<float>(textLines.size())) * share.y + lineHeight / 2;
+    float middle =
+        area.Max().y - (area.height - lineHeight * static_cast<float>(textLines.size())) * share.y + lineHeight / 2;
     for (const std::string_view line : textLines) {
         middle -= lineHeight;
         if (line.empty()) continue;
@@ -72,7 +73,8 @@ void Typesetter::Age() {
 
 Font& Typesetter::FontFor(bool isBold) {
     auto& font = fonts[isBold];
-    if (!font) font = std::make_unique<Font>(Package::Current().Locate(isBold ? "fonts/bold.ttf" : "fonts/regular.ttf"));
+    if (!font)
+        font = std::make_unique<Font>(Package::Current().Locate(isBold ? "fonts/bold.ttf" : "fonts/regular.ttf"));
     return *font;
 }
 
