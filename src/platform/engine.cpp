@@ -10,6 +10,7 @@
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 #include "platform/storage/package.h"
+#include "platform/ui/ui_system.h"
 
 namespace Varnel {
 namespace {
@@ -49,7 +50,7 @@ struct Engine::Parts {
 
     RenderSystem render{false};
 
-    // (ui)
+    UiSystem ui;
 
     Scheduler scheduler;
     World world;
@@ -75,7 +76,7 @@ void Engine::Tick() {
 
         p.clock.EndStep();
     }
-    // (ui events)
+    p.ui.ProcessEvents();
 
     p.scheduler.RunFrames();
     p.scheduler.RunRoutines();

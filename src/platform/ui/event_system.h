@@ -114,8 +114,6 @@ private:
 
     std::vector<Press> presses;
     Ref<Selectable> hovered;
-    Vec2 mousePosition{0};
-    bool hasMouseMoved = false;
 };
 
 /// Lets a clip steer the selection: by switching this component or its object, or by events.

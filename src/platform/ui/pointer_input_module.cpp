@@ -25,15 +25,12 @@ Ref<Selectable> SelectableAt(Vec2 point) {
 
 void PointerInputModule::OnEnable() {
     // What is already down belongs to whatever came before.
-    mousePosition = Input::MousePosition();
     presses.clear();
     for (const Touch& touch : Input::Touches())
         presses.push_back({touch.finger, touch.position, Press::Phase::held, {}});
 }
 
 void PointerInputModule::Poll() {
-    hasMouseMoved = std::exchange(mousePosition, Input::MousePosition()) != Input::MousePosition();
-
     std::erase_if(presses, [](const Press& press) { return press.phase == Press::Phase::ended; });
     for (Press& press : presses) press.phase = Press::Phase::ended;
     for (const Touch& touch : Input::Touches()) {
@@ -54,7 +51,7 @@ InputModule::Priority PointerInputModule::ActivationPriority() const {
     return isPressing ? Priority::high : Priority::low;
 }
 
-bool PointerInputModule::WantsToActivate() { return hasMouseMoved || ActivationPriority() == Priority::high; }
+bool PointerInputModule::WantsToActivate() { return Input::DidPointerMove() || ActivationPriority() == Priority::high; }
 
 void PointerInputModule::Deactivate() {
     if (hovered) std::exchange(hovered, nullptr)->isHovered = false;
@@ -64,7 +61,7 @@ void PointerInputModule::Deactivate() {
 }
 
 void PointerInputModule::Process() {
-    if (hasMouseMoved && presses.empty()) Hover(SelectableAt(mousePosition));
+    if (Input::DidPointerMove() && presses.empty()) Hover(SelectableAt(Input::MousePosition()));
 
     // By index, since a handler may switch this module off and on, which makes the list anew.
     for (size_t i = 0; i < presses.size() && IsRunning(); ++i) {
