@@ -4,12 +4,15 @@
 #include "platform/audio/audio_system.h"
 #include "platform/base/random.h"
 #include "platform/base/time.h"
+#include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/project.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/services/application_system.h"
 #include "platform/storage/package.h"
+#include "platform/storage/store.h"
 #include "platform/ui/ui_system.h"
 
 namespace Varnel {
@@ -33,15 +36,19 @@ EngineOptions EngineOptions::Headless(std::filesystem::path userFolder, uint32_t
 /// Each part may use those above it. The world comes last, so that its objects find all the others as they end.
 struct Engine::Parts {
     explicit Parts(const EngineOptions& options)
-        : package(options.dataFolder), random(options.clockTicks), audio(options.hasWindow) {}
+        : package(options.dataFolder),
+          random(options.clockTicks),
+          store(options.userFolder),
+          application(options.language, options.hasWindow),
+          audio(options.hasWindow) {}
 
     Package package;
     Project project;
     Clock clock;
     RandomSource random;
-    // (store, services)
-
-    // (input)
+    Store store;
+    ApplicationSystem application;
+    InputSystem input;
 
     PhysicsSystem physics;
 
@@ -65,15 +72,14 @@ void Engine::LoadFirstScene() { parts->world.RequestLoad(parts->project.firstSce
 void Engine::Tick() {
     Parts& p = *parts;
     p.clock.BeginFrame();
-    // (input: begin frame; services: notifications)
+    p.input.BeginFrame();
+    p.application.BeginFrame();
 
     p.scheduler.RunFirstFrames();
     while (p.clock.BeginStep()) {
         p.scheduler.RunSteps();
         p.physics.Step();
-
-        // (input: end step)
-
+        p.input.EndStep();
         p.clock.EndStep();
     }
     p.ui.ProcessEvents();
