@@ -76,9 +76,9 @@ struct LayerList {
     LayerMask mask = 0;
 
     bool Contains(int layer) const { return (mask >> layer & 1) != 0; }
-};
 
-void Parse(std::string_view text, LayerList& layers);
-std::string ToText(LayerList layers);
+    friend void Parse(std::string_view text, LayerList& layers);
+    friend std::string ToText(LayerList layers);
+};
 
 }  // namespace Varnel::Game

@@ -48,6 +48,8 @@ public:
     /// As in "StIdle"; "null" while idle.
     std::string_view CurrentName() const;
     std::string ToString() const;
+    /// Lets a machine be a component's Readable.
+    friend std::string ToText(const States& states) { return std::string(states.CurrentName()); }
 
     // Markers and slots carry requests from outside into the running state. An absent one reads as false or empty.
 
@@ -85,8 +87,5 @@ private:
     std::map<std::string, bool, std::less<>> markerBool;
     std::map<std::string, std::any, std::less<>> storage;
 };
-
-/// The current state's name, so that a machine can be a component's Readable.
-inline std::string ToText(const States& states) { return std::string(states.CurrentName()); }
 
 }  // namespace Varnel::Game
