@@ -36,7 +36,7 @@ void Run::PlayToEnd(const Block& script) {
     };
 
     if (hasWindow) {
-        engine.Run(wantsFrame);
+        throw DataError("there is no window yet");
     } else {
         while (!ApplicationSystem::Current().HasQuit() && wantsFrame()) engine.Tick();
     }
