@@ -42,8 +42,12 @@ protected:
     static std::vector<std::string> Check(const SceneObject& tree) {
         struct Collector final : Checker {
             void Fail(const Component&, std::string_view problem) override { problems.emplace_back(problem); }
+            const SceneObject* SceneRoot() const override { return root; }
+
+            const SceneObject* root = nullptr;
             std::vector<std::string> problems;
         } collector;
+        if (&tree == &Scene::Root()) collector.root = &tree;
         for (const Ref<Component>& component : tree.GetAllInTree<Component>()) component->OnCheck(collector);
         return collector.problems;
     }

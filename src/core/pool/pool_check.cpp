@@ -11,15 +11,13 @@
 namespace Varnel::Game {
 namespace {
 
-bool IsInScene(const SceneObject& object) { return object.IsInside(Scene::Root()); }
-
-/// Holds what components expect against the running scene's pool. A template cannot know the scenes that will copy
-/// it, so its components are asked again, through this checker, by whoever copies it there.
+/// Holds what components expect against the pool of the scene under check. A template cannot know the scenes that will
+/// copy it, so its components are asked again, through this checker, by whoever copies it there.
 class PullChecker final : public Checker {
 public:
     /// Failures are reported on `sceneComponent`.
     PullChecker(Checker& sceneChecker, const Component& sceneComponent)
-        : checker(sceneChecker), blamed(sceneComponent) {}
+        : checker(sceneChecker), blamed(sceneComponent), pool(checker.SceneRoot()->GetInTree<PoolManager>()) {}
 
     /// A template's other faults are reported when the template itself is checked.
     void Fail(const Component&, std::string_view) override {}
@@ -36,20 +34,20 @@ public:
     }
 
 private:
-    static bool IsListed(const Template& prefab) {
-        const Ref<PoolManager> pool = PoolManager::Instance();
-        return pool && std::ranges::any_of(pool->items, [&prefab](const PoolManager::PoolItem& item) {
-                   if (!item.prefab || PoolManager::GetTagId(*item.prefab) != PoolManager::GetTagId(*prefab))
-                       return false;
-                   return IsFile(prefab) ? item.prefab.Original() == prefab.Original() : true;
-               });
+    bool IsListed(const Template& prefab) const {
+        return pool && std::ranges::any_of(pool->items, [&](const auto& item) { return Serves(item.prefab, prefab); });
     }
 
-    /// Another file with the same key is no substitute for such a template.
-    static bool IsFile(const Template& prefab) { return !IsInScene(*prefab) && !prefab->Parent(); }
+    /// An object in a scene goes by its key, but one file is no substitute for another that shares its key.
+    bool Serves(const Template& listed, const Template& wanted) const {
+        const bool isFile = !wanted->Parent() && !wanted->IsInside(*checker.SceneRoot());
+        if (isFile) return listed.Original() == wanted.Original();
+        return listed && PoolManager::GetTagId(*listed) == PoolManager::GetTagId(*wanted);
+    }
 
     Checker& checker;
     const Component& blamed;
+    const Ref<PoolManager> pool;
     std::set<const SceneObject*> followed;
 };
 
@@ -57,7 +55,7 @@ template <class Check>
 void CheckPulls(Checker& checker, const Component& user, Check check) {
     if (auto* following = dynamic_cast<PullChecker*>(&checker)) {
         check(*following);
-    } else if (IsInScene(user.Object())) {
+    } else if (checker.SceneRoot()) {
         PullChecker pulls(checker, user);
         check(pulls);
     }
