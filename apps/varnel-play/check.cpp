@@ -17,8 +17,9 @@ class ContentCheck final : public Checker {
 public:
     void CheckScenes() {
         for (const std::string& name : SceneLibrary::SceneNames()) {
-            CheckTree("scene " + name, [&]() -> const SceneObject& { return library.SceneTree(name); });
+            CheckTree("scene " + name, [&]() -> const SceneObject& { return *(sceneRoot = &library.SceneTree(name)); });
         }
+        sceneRoot = nullptr;
     }
 
     /// A template that others nest may lean on them, so it is checked as part of those.
@@ -46,6 +47,8 @@ public:
     void Fail(const Component& component, std::string_view problem) override {
         Report(fmt::format("{}:{}: {}", component.Object().Path(), component.Description().name, problem));
     }
+
+    const SceneObject* SceneRoot() const override { return sceneRoot; }
 
 private:
     void DiscoverNesting(const std::string& name) {
@@ -82,6 +85,7 @@ private:
 
     SceneLibrary& library = World::Current().Library();
     std::string treeName;
+    const SceneObject* sceneRoot = nullptr;
     std::set<const TypeInfo*> used;
     std::set<std::string> reported;
 };
