@@ -52,6 +52,7 @@ endif()
 
 if(TARGET varnel-play)
     add_test(NAME check COMMAND varnel-play --check)
+    add_test(NAME play/tool/failures COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/failures" $<TARGET_FILE:varnel-play>)
 
     # The pictures that scripts take end up here.
     set(shots "${PROJECT_BINARY_DIR}/shots")

@@ -1,0 +1,128 @@
+#include <limits>
+
+#include "platform/storage/files.h"
+#include "platform/storage/store.h"
+#include "platform/storage/stored_document.h"
+#include "support/engine_test.h"
+
+namespace Varnel {
+namespace {
+
+VARNEL_ENUM(Metal, tin, gold);
+
+struct Trophy {
+    static void Describe(Document<Trophy>& doc) {
+        doc.Attribute("metal", &Trophy::metal).Attribute("name", &Trophy::name).Element("at", &Trophy::at);
+    }
+    bool operator==(const Trophy&) const = default;
+
+    std::optional<Metal> metal;
+    std::string name;
+    std::optional<Vec2> at;
+};
+
+struct Shelf {
+    static void Describe(Document<Shelf>& doc) {
+        doc.Root("shelf")
+            .Attribute("tilt", &Shelf::tilt)
+            .Element("trophy", &Shelf::trophies)
+            .Element("note", &Shelf::notes)
+            .Element("isFull", &Shelf::isFull);
+    }
+    bool operator==(const Shelf&) const = default;
+
+    float tilt = 0.7f;
+    std::vector<Trophy> trophies;
+    std::vector<std::string> notes;
+    bool isFull = false;
+};
+
+/// The document from its root on, without the white space between its tags.
+std::string Compact(const std::string& xml) {
+    std::string compact;
+    for (std::string_view line : Split(std::string_view(xml).substr(xml.find("<shelf")), "\n")) compact += line;
+    if (const size_t blank = compact.find(" />"); blank != compact.npos) compact.erase(blank, 1);
+    return compact;
+}
+
+TEST(Document, WritesTheDescribedShapeAndReadsItBack) {
+    const Shelf shelf{0.7f, {{Metal::gold, "Żółw & <co>", Vec2(1.5f, -2)}, {}}, {"a", "b"}, true};
+    const std::string text = WriteDocument(shelf);
+    EXPECT_THAT(Compact(text), testing::MatchesRegex(R"(<shelf tilt="0.7"><trophy metal="gold" name="Żółw &amp; .*">)"
+                                                     "<at><x>1.5</x><y>-2</y></at></trophy><trophy/>"
+                                                     "<note>a</note><note>b</note><isFull>true</isFull></shelf>"));
+    EXPECT_EQ(ReadDocument<Shelf>(text), shelf);
+}
+
+TEST(Document, IsLenientAboutNamesAndStrictAboutValues) {
+    EXPECT_EQ(ReadDocument<Shelf>("\xEF\xBB\xBF<shelf xmlns:a='b' odd='1'><odd/></shelf>"), Shelf{});
+    EXPECT_TRUE(ReadDocument<Shelf>("<shelf><isFull> 1 </isFull></shelf>").isFull);
+    for (const char* text : {"<Shelf/>", "<shelf>", "<shelf tilt='0,7'/>", "<shelf><trophy metal='lead'/></shelf>"}) {
+        EXPECT_THROW(ReadDocument<Shelf>(text), DataError) << text;
+    }
+}
+
+class StoredTest : public EngineTest {
+protected:
+    static constexpr std::string_view KEY = "/Data/shelf.xml";
+
+    const std::filesystem::path file = userFolder / "Data/shelf.xml";
+    int warnings = 0;
+    const Log::Listener counter{
+        [this](Log::Level level, std::string_view) { warnings += level == Log::Level::warning; }};
+};
+
+TEST_F(StoredTest, SaveSurvivesARestartAndIsNeverReplacedByOneThatWouldNotLoad) {
+    EXPECT_EQ(Stored::Load<Shelf>(KEY).outcome, Stored::Outcome::missing);
+    Shelf shelf;
+    shelf.tilt = 3;
+    EXPECT_TRUE(Stored::Save(KEY, shelf));
+    shelf.tilt = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(Stored::Save(KEY, shelf));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+
+    Restart();
+    EXPECT_EQ(Stored::Load<Shelf>(KEY).record.value().tilt, 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(StoredTest, UnreadableTextIsCopiedAsideBeforeItCanBeOverwritten) {
+    WriteFileAtomically(file, "<shelf");
+    EXPECT_EQ(Stored::Load<Shelf>(KEY).outcome, Stored::Outcome::unreadable);
+    EXPECT_TRUE(Stored::Save(KEY, Shelf{}));
+    EXPECT_EQ(ReadWholeFile(file.string() + ".unreadable"), "<shelf");
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(StoredTest, UnreadableTextThatCannotBeCopiedStays) {
+    WriteFileAtomically(file, "<shelf");
+    std::filesystem::create_directory(file.string() + ".unreadable");
+    Stored::Load<Shelf>(KEY);
+    EXPECT_FALSE(Stored::Save(KEY, Shelf{}));
+    EXPECT_EQ(ReadWholeFile(file), "<shelf");
+}
+
+TEST_F(StoredTest, FailedReadRefusesWritesForThisRunOnly) {
+    create_directories(file);
+    EXPECT_EQ(Stored::Load<Shelf>(KEY).outcome, Stored::Outcome::failed);
+    remove(file);
+    EXPECT_FALSE(Stored::Save(KEY, Shelf{}));
+    Restart();
+    EXPECT_TRUE(Stored::Save(KEY, Shelf{}));
+}
+
+TEST_F(StoredTest, FailedWritesAreAllReportedAndLoggedOnce) {
+    WriteFileAtomically(file.parent_path(), "a file where the folder should be");
+    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(Stored::SaveText(KEY, "text"));
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(StoredTest, NoKeyLeavesTheUserFolder) {
+    for (const char* key : {"../out", "/Data/../../out", "/Data/ .. /x", "/", ""}) {
+        EXPECT_FALSE(Store::Current().Write(key, "text")) << key;
+        EXPECT_EQ(Store::Current().Read(key), std::nullopt) << key;
+    }
+}
+
+}  // namespace
+}  // namespace Varnel
