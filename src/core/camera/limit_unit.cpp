@@ -49,7 +49,7 @@ Rect LimitUnit::Bounds() const {
     if (all.empty()) return {};
     Vec2 least = all.front();
     Vec2 most = all.front();
-    for (const Vec2 point : all) {
+    for (const Vec2& point : all) {
         least = glm::min(least, point);
         most = glm::max(most, point);
     }
