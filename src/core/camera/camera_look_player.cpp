@@ -45,8 +45,7 @@ void CameraLookPlayer::Describe(Type<CameraLookPlayer>& type) {
         .Setting("keepZoneSecond", &CameraLookPlayer::keepZoneSecond)
         .Setting("tightenUpZone", &CameraLookPlayer::tightenUpZone)
         .Readable("playerCount", &CameraLookPlayer::PlayerCount)
-        .Readable("lockUpdateMove", &CameraLookPlayer::lockUpdateMove)
-        .Operation("OnTeleportPosition", &CameraLookPlayer::OnTeleportPosition);
+        .Readable("lockUpdateMove", &CameraLookPlayer::lockUpdateMove);
 }
 
 void CameraLookPlayer::OnCheck(Checker& checker) const {

@@ -61,9 +61,7 @@ void Shaker::OnStep() {
 
 // Position
 
-void Shaking::Describe(Type<Shaking>& type) {
-    type.Base<Shaker>().Setting("firstSleepTime", &Shaking::firstSleepTime);
-}
+void Shaking::Describe(Type<Shaking>& type) { type.Base<Shaker>().Setting("firstSleepTime", &Shaking::firstSleepTime); }
 
 void Shaking::OnFirstFrame() {
     Shaker::OnFirstFrame();

@@ -49,7 +49,8 @@ void ZoneLimitation::PutCameraToUnitZone() {
 void ZoneLimitation::OnTeleport(Vec2 position, std::string_view limitName) {
     hasTeleported = true;
     currentLimitUnit = nullptr;
-    const auto named = std::ranges::find_if(units, [&](const auto& unit) { return unit->Object().Name() == limitName; });
+    const auto named =
+        std::ranges::find_if(units, [&](const auto& unit) { return unit->Object().Name() == limitName; });
     if (named == units.end() || !(*named)->HasLock()) {
         Log::Error("{}: no limit unit \"{}\" to hold the camera", Object().Path(), limitName);
         return;
