@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/sound/audio_unit.h"
 #include "input/bindings/input_control.h"
 
 namespace Varnel::Game {
@@ -77,7 +78,10 @@ void UIUnitLabelRes::SetTxt(Resolution resolution) {
 
 Routine UIUnitLabelRes::ShowSelected(Ref<UiImage> arrow) {
     litArrow = {arrow, arrow->color};
-    if (audioSource) audioSource->Play();
+    if (audioSource) {
+        audioSource->volume = EffectVolume();
+        audioSource->Play();
+    }
     arrow->Object().SetLocalScale(Vec3(maxSizePress));
     arrow->color = colorPress;
     co_await Wait(showPressTime);

@@ -1,0 +1,171 @@
+#include <set>
+
+#include "input/bindings/input_control.h"
+#include "input/pads/control_pad_manager.h"
+#include "input/pads/pad_models.h"
+#include "input_test.h"
+
+namespace Varnel::Game {
+namespace {
+
+class Bindings : public InputTest {
+protected:
+    void BootWith(const std::string& sets) {
+        Store::Current().Write(InputControl::DATA_MAP, "<controls>" + sets + "</controls>");
+        Boot();
+    }
+    static InputControl& Service() { return *InputControl::instance(); }
+
+    std::shared_ptr<MultiPlayerControl> Join(const InputEvent& press) {
+        Feed(press);
+        Frames();
+        return Service().actionPressed();
+    }
+};
+
+TEST_F(Bindings, AFirstStartHasFourKeyboardsOfDistinctKeysAndStoresNothing) {
+    Boot();
+    std::set<std::optional<Key>> keys;
+    for (const auto& set : Service().keyboardAll()) {
+        for (auto key : {set->KeyLeft, set->KeyRight, set->KeyUp, set->KeyDown, set->KeyJump, set->KeyFire, set->KeyThrow}) {
+            EXPECT_TRUE(PropertyKey::IsKeyRight(key, false));
+            keys.insert(key);
+        }
+    }
+    EXPECT_EQ(keys.size(), 28u);
+    EXPECT_EQ(Service().keyboardFirst()->KeyJump, Key::Space);
+    EXPECT_EQ(Service().joypad()->JoyThrow, "Y");
+    EXPECT_FALSE(Service().Keyboard(-1) || Service().Keyboard(4));
+    EXPECT_EQ(Stored(InputControl::DATA_MAP), "");
+}
+
+TEST_F(Bindings, TheDocumentIsWrittenToTheLetter) {
+    BootWith(R"(<control type="joy"><key type="throw" joyButton="&lt;&quot;"/><key type="up"/></control>
+                <control type="key"><key type="left" keyValue="LeftArrow"/><key type="jump"/></control>
+                <control><key keyValue="Q"/></control>)");
+    Service().SaveProperty();
+    EXPECT_EQ(Stored(InputControl::DATA_MAP), R"(<?xml version="1.0" encoding="utf-8"?>
+<controls xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
+   <control type="joy">
+      <key type="throw" joyButton="&lt;&quot;" />
+      <key type="up" joyButton="" />
+   </control>
+   <control type="key">
+      <key type="left" keyValue="LeftArrow" />
+      <key type="jump"  />
+   </control>
+   <control>
+      <key keyValue="Q" />
+   </control>
+</controls>)");
+    EXPECT_EQ(Service().keyboardsCount(), 2);
+    EXPECT_EQ(Service().keyboardAll().size(), 1u);
+}
+
+TEST_F(Bindings, AnUnreadableDocumentIsKeptAndTheDefaultsServe) {
+    for (const char* entry : {R"(<key keyValue="Spcae"/>)", R"(<key type="gunThrow"/>)", "<key"}) {
+        Restart();
+        BootWith(fmt::format(R"(<control type="key">{}</control>)", entry));
+        EXPECT_EQ(Service().keyboardsCount(), 4) << entry;
+        EXPECT_THAT(Stored(InputControl::DATA_MAP), testing::HasSubstr(entry));
+    }
+}
+
+TEST_F(Bindings, DamagedDefaultsStillLeaveAPadSet) {
+    AddFile("Data/controls.xml", "<other/>");
+    Boot();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Service().joypad()->JoyBack, "B");
+    EXPECT_FALSE(Service().keyboardFirst());
+}
+
+TEST_F(Bindings, LeftBeatsRightButOnlyWhenBothAreBound) {
+    Boot();
+    PropertyControl& keys = *Service().keyboardFirst();
+    Send(KeyEvent{Key::RightArrow, true});
+    EXPECT_EQ(keys.HorizontalDirection().x, 1);
+    Send(KeyEvent{Key::LeftArrow, true});
+    EXPECT_EQ(keys.HorizontalDirection().x, -1);
+    EXPECT_TRUE(InputControl::IsKeyLeft(Service().keyboardAll()));
+    keys.KeyRight.reset();
+    EXPECT_FALSE(keys.IsMove());
+
+    Send(KeyEvent{Key::Escape, true});
+    EXPECT_TRUE(keys.IsBack());
+    EXPECT_FALSE(keys.IsBackPressDown() || Service().joypad()->IsBack());
+}
+
+TEST_F(Bindings, TheFirstAnnouncedPadThatPointsDecides) {
+    Boot();
+    Plug(2);
+    Plug(1);
+    const PropertyControl& pads = *Service().joypad();
+    Send(PadAxisEvent{1, PadAxis::X, -1});
+    Send(PadAxisEvent{2, PadAxis::X, 0.34f});
+    EXPECT_EQ(pads.HorizontalDirection().x, -1);
+    Send(PadAxisEvent{2, PadAxis::X, 0.5f});
+    EXPECT_EQ(pads.HorizontalDirection().x, 1);
+    Send(PadAxisEvent{1, PadAxis::Y, -1});
+    EXPECT_TRUE(pads.IsUp() && !pads.IsDown());
+
+    Unplug(2);
+    EXPECT_EQ(ControlPadManager::instance()->controllsCount(), 1);
+    EXPECT_EQ(pads.HorizontalDirection().x, -1);
+}
+
+TEST_F(Bindings, APadPlayerHearsOnlyItsSlotAndSurvivesReplugging) {
+    Boot();
+    Plug(1);
+    Plug(2);
+    const auto player = Join(PadButtonEvent{2, PadButton::A, true});
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->controlIndex, 2);
+    Send(PadButtonEvent{1, PadButton::X, true});
+    EXPECT_TRUE(player->IsJump() && !player->IsShoot());
+
+    Unplug(2);
+    Unplug(1);
+    EXPECT_FALSE(player->IsJump());
+    Plug(2, "Another pad");
+    Send(PadButtonEvent{2, PadButton::X, true});
+    EXPECT_TRUE(player->IsShoot());
+}
+
+TEST_F(Bindings, TheLockSilencesPlayersUntilAnotherJoins) {
+    Boot();
+    Plug(1);
+    const auto keyboard = Join(KeyEvent{*Service().Keyboard(1)->KeyJump, true});
+    ASSERT_TRUE(keyboard);
+    MultiPlayerControl::isLock = true;
+    EXPECT_FALSE(keyboard->IsJump());
+    EXPECT_TRUE(Service().Keyboard(1)->IsJump());
+
+    const auto pad = Join(PadButtonEvent{1, PadButton::A, true});
+    EXPECT_TRUE(keyboard->IsJump());
+    EXPECT_EQ(pad->controlIndex, keyboard->controlIndex);
+    EXPECT_FALSE(MultiPlayerControl::Compare(pad.get(), keyboard.get()));
+    EXPECT_TRUE(MultiPlayerControl::Compare(pad.get(), Service().actionPressed().get()));
+}
+
+TEST_F(Bindings, NoPadJoinsWithoutAPadSet) {
+    BootWith(R"(<control type="key"/>)");
+    Plug(1);
+    EXPECT_FALSE(Join(PadButtonEvent{1, PadButton::A, true}));
+}
+
+TEST_F(Bindings, ThePadsNameChoosesItsLayoutAndOnlyTheLeftStickInverts) {
+    Feed(PadConnectEvent{1});
+    Feed(PadAxisEvent{1, PadAxis{12}, 1});
+    Feed(PadAxisEvent{1, PadAxis{4}, 0.5f});
+    Send(PadAxisEvent{1, PadAxis::Y, 0.5f});
+    EXPECT_EQ(ControlAndroid::MakeControl("Broadcom Bluetooth HID 2", 1, {})->triggerLeft(), 1);
+
+    const auto pad = ControlAndroid::MakeControl("NVIDIA Corporation NVIDIA Controller SteelSeries FREE", 1,
+                                                 {.dirStickVertical = -1});
+    EXPECT_EQ(pad->triggerRight(), 1);
+    EXPECT_EQ(pad->stickLeftVertical(), 0.5f);
+    EXPECT_EQ(pad->stickRightVertical(), -0.5f);
+}
+
+}  // namespace
+}  // namespace Varnel::Game
