@@ -27,7 +27,8 @@ TEST_F(Bindings, AFirstStartHasFourKeyboardsOfDistinctKeysAndStoresNothing) {
     Boot();
     std::set<std::optional<Key>> keys;
     for (const auto& set : Service().keyboardAll()) {
-        for (auto key : {set->KeyLeft, set->KeyRight, set->KeyUp, set->KeyDown, set->KeyJump, set->KeyFire, set->KeyThrow}) {
+        for (auto key :
+             {set->KeyLeft, set->KeyRight, set->KeyUp, set->KeyDown, set->KeyJump, set->KeyFire, set->KeyThrow}) {
             EXPECT_TRUE(PropertyKey::IsKeyRight(key, false));
             keys.insert(key);
         }
@@ -155,8 +156,8 @@ TEST_F(Bindings, NoPadJoinsWithoutAPadSet) {
 
 TEST_F(Bindings, ThePadsNameChoosesItsLayoutAndOnlyTheLeftStickInverts) {
     Feed(PadConnectEvent{1});
-    Feed(PadAxisEvent{1, PadAxis{12}, 1});
-    Feed(PadAxisEvent{1, PadAxis{4}, 0.5f});
+    Feed(PadAxisEvent{1, PadAxis::RightTrigger, 1});
+    Feed(PadAxisEvent{1, PadAxis::RightY, 0.5f});
     Send(PadAxisEvent{1, PadAxis::Y, 0.5f});
     EXPECT_EQ(ControlAndroid::MakeControl("Broadcom Bluetooth HID 2", 1, {})->triggerLeft(), 1);
 

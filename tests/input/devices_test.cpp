@@ -58,7 +58,8 @@ TEST_F(Devices, ADeviceIsLentToOneCustomerUntilItIsReturned) {
     Begin("");
     int claims = 0;
     for (const ButtonPress wish : {ButtonPress::a, ButtonPress::each, ButtonPress::b}) {
-        Service().GetControl(&At("hero"), [&claims](IControl&) { ++claims; }, wish);
+        Service().GetControl(
+            &At("hero"), [&claims](IControl&) { ++claims; }, wish);
     }
     Feed(KeyEvent{Key::Space, true});
     Seconds(0.3f);

@@ -48,7 +48,9 @@ protected:
 
     static bool TestKey(Key key, Phase phase) {
         if (key == Key::None) return false;
-        return phase == Phase::held ? Input::IsHeld(key) : phase == Phase::wentDown ? Input::WentDown(key) : Input::WentUp(key);
+        return phase == Phase::held       ? Input::IsHeld(key)
+               : phase == Phase::wentDown ? Input::WentDown(key)
+                                          : Input::WentUp(key);
     }
 
 private:

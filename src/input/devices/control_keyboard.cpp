@@ -17,7 +17,8 @@ Xml::Keyboard BuiltInTable() {
 
 }  // namespace
 
-ControlKeyboard::ControlKeyboard(const std::optional<Xml::Keyboard>& table) : keyboard(table.value_or(BuiltInTable())) {}
+ControlKeyboard::ControlKeyboard(const std::optional<Xml::Keyboard>& table)
+    : keyboard(table.value_or(BuiltInTable())) {}
 
 void ControlKeyboard::Aim() {
     if (!customer()) return;

@@ -56,7 +56,8 @@ std::optional<Key> ControlPad::GetButtonKey(std::string text) const {
 
 std::string ControlPad::GetButtonName(const std::string& text) const {
     if (int button = 0; TryParse(text, button)) return PadInputs::GetButtonName(number, button);
-    if (!text.empty()) Log::Error("[ControlPad.GetButtonName]: Cannot be converted string to int wrong value: {}", text);
+    if (!text.empty())
+        Log::Error("[ControlPad.GetButtonName]: Cannot be converted string to int wrong value: {}", text);
     return "";
 }
 

@@ -36,7 +36,8 @@ private:
         std::string axis;
     };
 
-    Source MakeSource(const std::string& keyText, const std::string& buttonText, const std::string& axisText = "") const;
+    Source MakeSource(const std::string& keyText, const std::string& buttonText,
+                      const std::string& axisText = "") const;
     std::optional<Key> GetButtonKey(std::string text) const;
     std::string GetButtonName(const std::string& text) const;
     std::string GetAxis(const std::string& text) const;

@@ -21,8 +21,7 @@ void DescribeButtons(Document<Record>& doc) {
 void Keyboard::ButtonKeys::Describe(Document<ButtonKeys>& doc) { DescribeButtons<Key>(doc); }
 
 void Keyboard::Triggers::Describe(Document<Triggers>& doc) {
-    doc.Attribute("left", &Triggers::left)
-        .Attribute("right", &Triggers::right);
+    doc.Attribute("left", &Triggers::left).Attribute("right", &Triggers::right);
 }
 
 void Keyboard::DPad::Describe(Document<DPad>& doc) {
@@ -33,7 +32,9 @@ void Keyboard::DPad::Describe(Document<DPad>& doc) {
 }
 
 void Keyboard::Describe(Document<Keyboard>& doc) {
-    doc.Element("buttons", &Keyboard::buttons).Element("triggers", &Keyboard::triggers).Element("dPad", &Keyboard::dPad);
+    doc.Element("buttons", &Keyboard::buttons)
+        .Element("triggers", &Keyboard::triggers)
+        .Element("dPad", &Keyboard::dPad);
 }
 
 void Control::ButtonInputs::Describe(Document<ButtonInputs>& doc) {
@@ -84,7 +85,10 @@ void Control::Sticks::Describe(Document<Sticks>& doc) {
 }
 
 void Control::Describe(Document<Control>& doc) {
-    doc.Element("buttons", &Control::buttons).Element("triggers", &Control::triggers).Element("dPad", &Control::dPad).Element("sticks", &Control::sticks);
+    doc.Element("buttons", &Control::buttons)
+        .Element("triggers", &Control::triggers)
+        .Element("dPad", &Control::dPad)
+        .Element("sticks", &Control::sticks);
 }
 
 void DeviceType::Describe(Document<DeviceType>& doc) {

@@ -68,7 +68,8 @@ Ref<IControl> InputControl::CheckAllControllsPressed(ButtonPress waitForButton) 
 }
 
 void InputControl::OnCheck(Checker& checker) const {
-    for (const BoundEvent* event : {&onNewControl, &onRemoveControl, &onButtonPressControl}) event->Check(*this, checker);
+    for (const BoundEvent* event : {&onNewControl, &onRemoveControl, &onButtonPressControl})
+        event->Check(*this, checker);
 }
 
 void InputControl::OnCreate() {
