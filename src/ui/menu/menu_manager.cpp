@@ -1,5 +1,6 @@
 #include "ui/menu/menu_manager.h"
 
+#include "core/loading/fx_loader_view.h"
 #include "platform/services/application.h"
 #include "platform/ui/event_system.h"
 
@@ -74,7 +75,7 @@ Routine MenuManager::FadeToScene(std::string sceneName) {
         co_await Wait(FADE_POLL_SECONDS);
     } while (fadeOut && !fadeOut->IsInState(FADE_COVERED_STATE));
     lockLoadScene = false;
-    Scene::Load(sceneName);
+    FxLoaderView::LoadScene(sceneName);
 }
 
 void MenuManager::BackPoint::Show() const {
