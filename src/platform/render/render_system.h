@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "platform/render/display.h"
 #include "platform/render/drawing/image_library.h"
@@ -9,22 +11,46 @@
 
 namespace Varnel {
 
-struct DisplaySettings {
-    Resolution resolution{1280, 720};
-    bool isFullScreen = false;
-    int vSyncCount = 1;
-};
+class Window;
 
+/// Puts the picture together: the cameras' views, the outlines, the interface, and the immediate GUI on top.
 class RenderSystem : public Service<RenderSystem> {
 public:
-    explicit RenderSystem(bool) {}
+    /// What the game has asked of the display; see Display.
+    struct Settings {
+        Resolution resolution{1280, 720};
+        bool isFullScreen = false;
+        int vSyncCount = 1;
+    };
 
-    DisplaySettings settings;
+    /// Raises an error with a one-line reason when a window is wanted and cannot be had.
+    explicit RenderSystem(bool hasWindow);
+    ~RenderSystem();
+
+    /// Shows the present frame in the window, if there is one.
+    void Draw();
+    /// The present frame, drawn afresh. It needs no window.
+    Bitmap TakeShot();
+    /// As a PNG. Raises an error when the file cannot be written.
+    void SaveShot(const std::filesystem::path& path) { TakeShot().Save(path); }
+    void SetOutlinesVisible(bool visible) { areOutlinesVisible = visible; }
+
+    /// Null when headless.
+    Window* OpenWindow() const { return window.get(); }
+    /// More than one when the picture is to wait for several vertical blanks.
+    int FramesPerPicture() const;
+
+    Settings settings;
 
 private:
+    void Compose(Rasterizer& raster);
+
+    std::unique_ptr<Window> window;
     ImageLibrary images;
     Typesetter typesetter;
     Stage stage;
+    std::string drawnScene;
+    bool areOutlinesVisible = false;
 };
 
 }  // namespace Varnel

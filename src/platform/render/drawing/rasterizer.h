@@ -55,8 +55,6 @@ class Rasterizer {
 public:
     virtual ~Rasterizer() = default;
 
-    /// Starts a picture, with the screen as the target. It holds anything until it is drawn over.
-    virtual void Begin() = 0;
     /// None is the screen. The clip becomes the whole target.
     virtual void SetTarget(Image* target) = 0;
     virtual void SetClip(PixelBox box) = 0;
