@@ -77,13 +77,13 @@ Action SendVerb(Line& line) {
 
 Action OutlinesVerb(Line& line) {
     const bool areShown = line.Take<Switch>("\"on\" or \"off\"") == Switch::on;
-    return AtOnce([areShown] { Log::Warning("Outlines ({}) cannot be drawn yet", areShown); });
+    return AtOnce([areShown] { RenderSystem::Current().SetOutlinesVisible(areShown); });
 }
 
 Action ShotVerb(Line& line) {
     return [file = line.Take("a file's name")](Run&) -> State {
         if (World::Current().IsFresh()) co_yield true;
-        Log::Warning("{} cannot be drawn yet", file);
+        RenderSystem::Current().SaveShot(file);
     };
 }
 

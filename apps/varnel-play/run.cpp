@@ -36,7 +36,7 @@ void Run::PlayToEnd(const Block& script) {
     };
 
     if (hasWindow) {
-        throw DataError("there is no window yet");
+        engine.Run(wantsFrame);
     } else {
         while (!ApplicationSystem::Current().HasQuit() && wantsFrame()) engine.Tick();
     }

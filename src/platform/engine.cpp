@@ -1,16 +1,22 @@
 #include "platform/engine.h"
 
+#include <SDL.h>
+
+#include <chrono>
+
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/random.h"
 #include "platform/base/time.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
+#include "platform/render/gui_system.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/project.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 #include "platform/services/application_system.h"
+#include "platform/services/system_language.h"
 #include "platform/storage/package.h"
 #include "platform/storage/store.h"
 #include "platform/ui/ui_system.h"
@@ -25,7 +31,28 @@ std::filesystem::path PackagedDataFolder() {
     return is_directory(beside) ? beside : programFolder.parent_path() / "share/varnel/data";
 }
 
+/// Where none can be made, the answer is one that cannot be written to: the game runs, and its saves fail.
+std::filesystem::path UserFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, "Varnel"), &SDL_free);
+    if (folder) return folder.get();
+    Log::Warning("There is no folder to save in: {}", SDL_GetError());
+    return "/dev/null/Varnel";
+}
+
+uint32_t WallClockTicks() {
+    using Ticks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+    return static_cast<uint32_t>(duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
 }  // namespace
+
+EngineOptions EngineOptions::ForThisSystem() {
+    return {.dataFolder = PackagedDataFolder(),
+            .userFolder = UserFolder(),
+            .language = SystemLanguage(),
+            .clockTicks = WallClockTicks,
+            .hasWindow = true};
+}
 
 EngineOptions EngineOptions::Headless(std::filesystem::path userFolder, uint32_t seed) {
     return {.dataFolder = PackagedDataFolder(),
@@ -40,6 +67,7 @@ struct Engine::Parts {
           random(options.clockTicks),
           store(options.userFolder),
           application(options.language, options.hasWindow),
+          render(options.hasWindow),
           audio(options.hasWindow) {}
 
     Package package;
@@ -49,15 +77,15 @@ struct Engine::Parts {
     Store store;
     ApplicationSystem application;
     InputSystem input;
+    RenderSystem render;
 
     PhysicsSystem physics;
 
     AudioSystem audio;
     AnimationSystem animation;
 
-    RenderSystem render{false};
-
     UiSystem ui;
+    GuiSystem gui;
 
     Scheduler scheduler;
     World world;
@@ -83,6 +111,7 @@ void Engine::Tick() {
         p.clock.EndStep();
     }
     p.ui.ProcessEvents();
+    p.gui.Update();
 
     p.scheduler.RunFrames();
     p.scheduler.RunRoutines();

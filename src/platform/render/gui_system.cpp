@@ -62,7 +62,8 @@ void BeginScreenWindow() {
 
 Vertex ToVertex(const ImDrawVert& vertex, Vec2 atlasSize) {
     const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-    return {{vertex.pos.x, vertex.pos.y}, Vec2(vertex.uv.x, vertex.uv.y) * atlasSize, {color.x, color.y, color.z, color.w}};
+    return {
+        {vertex.pos.x, vertex.pos.y}, Vec2(vertex.uv.x, vertex.uv.y) * atlasSize, {color.x, color.y, color.z, color.w}};
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ GuiClient::~GuiClient() { std::erase(clients, this); }
 struct GuiSystem::Context {
     Context() { ImGui::GetIO().IniFilename = nullptr; }
 
-    std::unique_ptr<ImGuiContext, decltype(&ImGui::DestroyContext)> imgui{ImGui::CreateContext(), ImGui::DestroyContext};
+    std::unique_ptr<ImGuiContext, decltype(&ImGui::DestroyContext)> imgui{ImGui::CreateContext(),
+                                                                          ImGui::DestroyContext};
     Image atlas{BuildFontAtlas()};
 };
 

@@ -34,7 +34,8 @@ Bitmap RenderSystem::TakeShot() {
 int RenderSystem::FramesPerPicture() const {
     const int refreshRate = window && settings.vSyncCount > 1 ? window->RefreshRate() : 0;
     if (refreshRate <= 0) return 1;
-    return std::max(1, RoundToInt(static_cast<float>(settings.vSyncCount) / static_cast<float>(refreshRate) / Time::FRAME));
+    return std::max(
+        1, RoundToInt(static_cast<float>(settings.vSyncCount) / static_cast<float>(refreshRate) / Time::FRAME));
 }
 
 void RenderSystem::Compose(Rasterizer& raster) {

@@ -19,7 +19,8 @@ public:
     void Line(Vec2 from, Vec2 to, Color color) override {
         const Vec2 along = view.Turn(to - from);
         const Vec2 across = Normalized(Vec2(-along.y, along.x)) * LINE_PIXELS;
-        raster.DrawPatch({.color = color}, {.corner = {0, -0.5f}, .snap = Snap::never}, {along, across, view.Apply(from)});
+        raster.DrawPatch({.color = color}, {.corner = {0, -0.5f}, .snap = Snap::never},
+                         {along, across, view.Apply(from)});
     }
 
     void FilledBox(Vec2 center, Vec2 size, Color color, const Affine& space) override {

@@ -57,7 +57,8 @@ void SoftwareRasterizer::Clear(Color color) {
 }
 
 void SoftwareRasterizer::DrawPatch(const Brush& brush, const Patch& patch, const PlaneMap& toTarget) {
-    if (IsInvisible(brush) || clip.IsEmpty() || !(toTarget * PlacementOf(patch.corner, patch.span)).IsInvertible()) return;
+    if (IsInvisible(brush) || clip.IsEmpty() || !(toTarget * PlacementOf(patch.corner, patch.span)).IsInvertible())
+        return;
     if (toTarget.IsUpright() && patch.snap != Snap::never) {
         DrawUpright(brush, patch, {{toTarget.xAxis.x, 0}, {0, toTarget.yAxis.y}, toTarget.origin});
     } else {
@@ -73,7 +74,8 @@ void SoftwareRasterizer::DrawUpright(const Brush& brush, const Patch& patch, con
     const Vec2 exactCorner = glm::min(toTarget.Apply(patch.corner), toTarget.Apply(patch.corner + patch.span));
     const Vec2 corner = patch.snap == Snap::whole ? start : glm::min(start, Snapped(exactCorner + OVERLAP / 2));
     const auto boxWith = [&](float overlap) {
-        const Vec2 end = patch.snap == Snap::whole ? start + glm::ceil(glm::abs(size)) : Snapped(glm::max(from, to) + overlap);
+        const Vec2 end =
+            patch.snap == Snap::whole ? start + glm::ceil(glm::abs(size)) : Snapped(glm::max(from, to) + overlap);
         return Between(start, end, clip);
     };
     if (boxWith(OVERLAP).IsEmpty() || size.x == 0 || size.y == 0) return;
@@ -121,7 +123,8 @@ void SoftwareRasterizer::DrawTurned(const Brush& brush, const Patch& patch, cons
 
 void SoftwareRasterizer::DrawTriangles(const Brush& brush, std::span<const Vertex> vertices) {
     if (IsInvisible(brush) || clip.IsEmpty()) return;
-    for (size_t i = 0; i + 3 <= vertices.size(); i += 3) DrawTriangle(brush, vertices[i], vertices[i + 1], vertices[i + 2]);
+    for (size_t i = 0; i + 3 <= vertices.size(); i += 3)
+        DrawTriangle(brush, vertices[i], vertices[i + 1], vertices[i + 2]);
 }
 
 void SoftwareRasterizer::DrawTriangle(Brush brush, const Vertex& a, const Vertex& b, const Vertex& c) {

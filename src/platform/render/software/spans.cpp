@@ -60,7 +60,8 @@ VARNEL_INLINE Group Added(const Group& light, const Group& bottom) {
 
 VARNEL_INLINE Group Shaded(const Group& pixels, const Group& bottom, const Shade& shade) {
     const Group none{};
-    Group top = Weighted(pixels, Words(none + (shade.blue | shade.red << 16)), Words(none + (shade.green | shade.alpha << 16)));
+    Group top =
+        Weighted(pixels, Words(none + (shade.blue | shade.red << 16)), Words(none + (shade.green | shade.alpha << 16)));
     if (shade.flash != 0) top = Mixed(top, (top >> 24) * 0x01010101, Words(none + shade.flash * 0x10001));
     return shade.isAdditive ? Added(top, bottom) : Over(top, bottom);
 }
@@ -76,7 +77,8 @@ VARNEL_INLINE void BlendGroup(Pixel* target, const Pixel* source, const Shade& s
 
 template <bool IS_PLAIN>
 VARNEL_INLINE void BlendRow(Pixel* target, const Pixel* source, int count, const Shade shade) {
-    for (; count >= GROUP; count -= GROUP, target += GROUP, source += GROUP) BlendGroup<IS_PLAIN>(target, source, shade);
+    for (; count >= GROUP; count -= GROUP, target += GROUP, source += GROUP)
+        BlendGroup<IS_PLAIN>(target, source, shade);
     if (count <= 0) return;
     Pixel top[GROUP]{}, bottom[GROUP]{};
     std::memcpy(top, source, count * sizeof(Pixel));
@@ -100,8 +102,10 @@ VARNEL_INLINE uint64_t PairAt(const Pixel* pixel) {
 
 /// The pixel at each offset, mixed with its neighbour to the right.
 VARNEL_INLINE Group Across(const Pixel* pixels, const Ints& at, const Words& share) {
-    const auto a = Group(Pairs{PairAt(pixels + at[0]), PairAt(pixels + at[1]), PairAt(pixels + at[4]), PairAt(pixels + at[5])});
-    const auto b = Group(Pairs{PairAt(pixels + at[2]), PairAt(pixels + at[3]), PairAt(pixels + at[6]), PairAt(pixels + at[7])});
+    const auto a =
+        Group(Pairs{PairAt(pixels + at[0]), PairAt(pixels + at[1]), PairAt(pixels + at[4]), PairAt(pixels + at[5])});
+    const auto b =
+        Group(Pairs{PairAt(pixels + at[2]), PairAt(pixels + at[3]), PairAt(pixels + at[6]), PairAt(pixels + at[7])});
     return Mixed(__builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14),
                  __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15), share);
 }

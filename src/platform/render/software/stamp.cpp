@@ -76,7 +76,8 @@ Stamp::Stamp(const Bitmap& image, PixelBox source, Vec2 size)
 }
 
 void Stamp::Print(const PixelRows& target, int left, int top, PixelBox clip, const Spans::Shade& shade) const {
-    const PixelBox part = PixelBox{clip.left - left, clip.top - top, clip.right - left, clip.bottom - top}.Within(pixels.Box());
+    const PixelBox part =
+        PixelBox{clip.left - left, clip.top - top, clip.right - left, clip.bottom - top}.Within(pixels.Box());
     const bool isPlain = shade.IsPlain();
     for (int y = part.top; y < part.bottom; ++y) {
         for (size_t i = rowStarts[y]; i < rowStarts[y + 1]; ++i) {
@@ -95,7 +96,8 @@ void Stamp::Print(const PixelRows& target, int left, int top, PixelBox clip, con
 
 void Stamp::FindRuns(int y) {
     const auto append = [this](Run run) {
-        const bool joins = runs.size() > rowStarts.back() && runs.back().to == run.from && runs.back().isOpaque == run.isOpaque;
+        const bool joins =
+            runs.size() > rowStarts.back() && runs.back().to == run.from && runs.back().isOpaque == run.isOpaque;
         joins ? void(runs.back().to = run.to) : runs.push_back(run);
     };
     const Pixel* row = pixels.Row(y);

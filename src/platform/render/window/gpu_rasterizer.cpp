@@ -56,7 +56,8 @@ Vec2 GpuRasterizer::ScreenSize() const {
 
 void GpuRasterizer::Begin() {
     ++picture;
-    std::erase_if(uploads, [this](const auto& entry) { return picture - entry.second.lastPicture > MAX_IDLE_PICTURES; });
+    std::erase_if(uploads,
+                  [this](const auto& entry) { return picture - entry.second.lastPicture > MAX_IDLE_PICTURES; });
     SetTarget(nullptr);
 }
 
@@ -127,9 +128,11 @@ void GpuRasterizer::Submit(const Brush& brush, std::span<const Vertex> vertices,
     batch.clear();
     for (const Vertex& vertex : vertices.first(vertices.size() / 3 * 3)) {
         const Color tint = vertex.color * brush.color;
-        const Pixel pixel = ToPixel(look == Look::picture ? tint * Color{kept, kept, kept} : Colors::WHITE.WithAlpha(brush.flash * tint.a));
+        const Pixel pixel = ToPixel(look == Look::picture ? tint * Color{kept, kept, kept}
+                                                          : Colors::WHITE.WithAlpha(brush.flash * tint.a));
         const Vec2 uv = glm::clamp(vertex.texel / imageSize, 0.0f, 1.0f);
-        batch.push_back({{vertex.position.x, vertex.position.y}, ToSdl(isLight ? pixel & ~ALPHA_BITS : pixel), {uv.x, uv.y}});
+        batch.push_back(
+            {{vertex.position.x, vertex.position.y}, ToSdl(isLight ? pixel & ~ALPHA_BITS : pixel), {uv.x, uv.y}});
     }
     SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlending());
     SDL_RenderGeometry(renderer.get(), brush.image ? TextureOf(*brush.image, look) : nullptr, batch.data(),
