@@ -137,6 +137,10 @@ TEST_F(PoolTest, RebuildsUsedChildrenEvenWithinOneFrame) {
         pool.Push(wreck);
         EXPECT_EQ(At("pool/wreck/hull").ChildCount(), 1);
     }
+
+    pool.Pull("wreck", {});
+    Load("");
+    EXPECT_EQ(Scene::Root().ChildCount(), 0);
 }
 
 TEST_F(PoolTest, TheCheckFollowsPullsThroughPooledAndCopiedTemplates) {
