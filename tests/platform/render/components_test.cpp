@@ -1,0 +1,99 @@
+#include "platform/input/input_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/gui.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/window/frame_pacer.h"
+#include "support/engine_test.h"
+
+namespace Varnel {
+namespace {
+
+using RenderComponentsTest = EngineTest;
+
+TEST_F(RenderComponentsTest, TheMainCameraMapsBetweenScreenAndWorld) {
+    Load(R"(<object name="other"><Camera/></object>
+            <object name="rig" tag="MainCamera" position="10 0" rotation="90"><object name="eye"><Camera/></object></object>)");
+    const Camera& camera = *Camera::Main();
+    EXPECT_EQ(camera.Object().Name(), "eye");
+    EXPECT_LT(Distance(camera.WorldToScreen({10, 1}), {712, 360}), 0.01f);
+    EXPECT_LT(Distance(camera.ScreenToWorld({640, 0}), {5, 0}), 0.001f);
+}
+
+TEST_F(RenderComponentsTest, AFlipbookPlaysOnceAndStartsAgainWhenEnabled) {
+    Load(R"(<object name="a"><Flipbook frames="items/coins#spin" fps="10" loop="false"/><SpriteRenderer/></object>)");
+    const Sprite& shown = At<SpriteRenderer>("a").sprite;
+    Seconds(0.15f);
+    EXPECT_EQ(ToText(shown), "items/coins#spin2");
+    Seconds(3);
+    EXPECT_FALSE(shown);
+    At("a").SetActive(false);
+    At("a").SetActive(true);
+    EXPECT_EQ(ToText(shown), "items/coins#spin1");
+
+    EXPECT_THROW(Parsed<SpriteSequence>("items/coins#nothing"), DataError);
+    EXPECT_THROW(Sprite::Named("../nothing"), DataError);
+}
+
+TEST_F(RenderComponentsTest, ParticlesBurstFlowAndDieWithoutTouchingTheGamesRandomness) {
+    Load(R"(<object name="a"><ParticleSystem burst="5" rate="21" duration="0.5" lifetime="1"/></object>)");
+    const ParticleSystem& particles = At<ParticleSystem>("a");
+    Random::Seed(7);
+    const float expected = Random::Value();
+    Random::Seed(7);
+
+    Seconds(0.9f);
+    EXPECT_EQ(particles.Count(), 15);
+    Seconds(1);
+    EXPECT_EQ(particles.Count(), 0);
+    At("a").SetActive(false);
+    At("a").SetActive(true);
+    Frames();
+    EXPECT_EQ(particles.Count(), 5);
+    EXPECT_EQ(Random::Value(), expected);
+}
+
+TEST_F(RenderComponentsTest, AGuiButtonTakesAClickWhileItsClientRuns) {
+    struct Client : Component, GuiClient {
+        void OnGui() override { clicks += Gui::Button("same label"); }
+        int clicks = 0;
+    };
+    const auto click = [this] {
+        InputSystem::Current().Feed(MouseMoveEvent{{20, 20}});
+        for (const bool isDown : {false, true, false}) {
+            InputSystem::Current().Feed(KeyEvent{Key::Mouse0, isDown});
+            Frames(3);
+        }
+    };
+    Load("");
+    Client& upper = Scene::Create("upper").Add<Client>();
+    const Client& lower = Scene::Create("lower").Add<Client>();
+    click();
+    EXPECT_EQ(std::pair(upper.clicks, lower.clicks), std::pair(1, 0));
+    upper.SetEnabled(false);
+    click();
+    EXPECT_EQ(std::pair(upper.clicks, lower.clicks), std::pair(1, 1));
+}
+
+TEST(FramePacerTest, RunsSixtyFramesASecondOnAnyDisplay) {
+    using namespace std::chrono_literals;
+    for (const int refreshRate : {30, 50, 60, 144}) {
+        FramePacer pacer({});
+        int frames = 0;
+        for (int blank = 0; blank <= 10 * refreshRate; ++blank) {
+            frames += pacer.TakeDueFrames(FramePacer::Moment(blank * 1'000'000'000ns / refreshRate));
+        }
+        EXPECT_EQ(frames, 601) << refreshRate;
+    }
+}
+
+TEST(FramePacerTest, GivesUpTheTimeLostInALongStall) {
+    FramePacer pacer({});
+    const FramePacer::Moment later(std::chrono::seconds(5));
+    EXPECT_EQ(pacer.TakeDueFrames(later), FramePacer::MAX_FRAMES_AT_ONCE);
+    EXPECT_EQ(pacer.TakeDueFrames(later), 0);
+    EXPECT_EQ(pacer.TakeDueFrames(later + FramePacer::PERIOD), 1);
+}
+
+}  // namespace
+}  // namespace Varnel

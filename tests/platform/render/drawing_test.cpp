@@ -1,0 +1,193 @@
+#include <fmt/format.h>
+
+#include "platform/render/camera.h"
+#include "platform/render/drawing/overlays.h"
+#include "platform/render/outline.h"
+#include "platform/render/render_system.h"
+#include "platform/render/software/software_rasterizer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/storage/package.h"
+#include "support/engine_test.h"
+
+namespace Varnel {
+namespace {
+
+constexpr Pixel BLACK = 0x000000, RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, WHITE = 0xFFFFFF;
+
+/// Draws on a screen of 200 x 200 pixels from "quarters": red and green over blue and white, one unit each.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        Bitmap sheet(200, 200);
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x)
+                sheet.Row(y)[x] = y < 100 ? (x < 100 ? RED : GREEN) : (x < 100 ? BLUE : WHITE);
+        }
+        create_directories(userFolder / "data/art");
+        sheet.Save(userFolder / "data/art/quarters.png");
+        Package::Current().AddFolder(userFolder / "data");
+        AddFile("art/quarters.xml", R"(<sprites>
+            <view id="red" viewBox="0 0 100 100" data-border="10 10 10 10"/>
+            <view id="green" viewBox="100 0 100 100" data-pivot="0 100"/>
+            <view id="blue" viewBox="0 100 100 100"/></sprites>)");
+        Display::SetResolution({200, 200}, false);
+    }
+
+    void Show(const std::string& objects) {
+        Load(R"(<object name="camera"><Camera size="1"/></object>)" + objects);
+        Frames();
+    }
+
+    static Bitmap Shot() { return RenderSystem::Current().TakeShot(); }
+    static Pixel ColorAt(const Bitmap& shot, int x, int y) { return shot.Row(y)[x] & WHITE; }
+
+    /// In reading order.
+    static std::vector<Pixel> Quarters() {
+        const Bitmap shot = Shot();
+        return {ColorAt(shot, 50, 50), ColorAt(shot, 150, 50), ColorAt(shot, 50, 150), ColorAt(shot, 150, 150)};
+    }
+
+    static int Count(const Bitmap& shot, Pixel color) {
+        return static_cast<int>(std::count_if(shot.Row(0), shot.Row(shot.Height()),
+                                              [color](Pixel pixel) { return (pixel & WHITE) == color; }));
+    }
+};
+
+TEST_F(DrawingTest, PlacesTurnsMirrorsAndShades) {
+    const struct {
+        const char* pose;
+        const char* renderer;
+        std::vector<Pixel> quarters;
+    } cases[] = {
+        {"", R"(SpriteRenderer sprite="quarters")", {RED, GREEN, BLUE, WHITE}},
+        {R"(rotation="90")", R"(SpriteRenderer sprite="quarters")", {GREEN, WHITE, RED, BLUE}},
+        {R"(rotation="0 180 0")", R"(SpriteRenderer sprite="quarters")", {GREEN, RED, WHITE, BLUE}},
+        {R"(scale="-1 1")", R"(SpriteRenderer sprite="quarters" flipY="true")", {WHITE, BLUE, GREEN, RED}},
+        {R"(scale="0 1")", R"(SpriteRenderer sprite="quarters")", {BLACK, BLACK, BLACK, BLACK}},
+        {"", R"(SpriteRenderer sprite="quarters#green")", {BLACK, GREEN, BLACK, BLACK}},
+        {"", R"(SpriteRenderer sprite="quarters#green" flipX="true")", {GREEN, BLACK, BLACK, BLACK}},
+        {"", R"(SpriteRenderer sprite="quarters" color="1 0 1 0.5")", {0x7F0000, BLACK, 0x7F, 0x7F007F}},
+        {"", R"(SpriteRenderer sprite="quarters#green" material.flashAmount="1")", {BLACK, WHITE, BLACK, BLACK}},
+        {R"(scale="2 2")",
+         R"(MeshRenderer material.texture="quarters" material.offset="0.5 0")",
+         {GREEN, RED, WHITE, BLUE}},
+        {R"(scale="2 2")",
+         R"(MeshRenderer material.texture="quarters" material.tiling="-1 1")",
+         {GREEN, RED, WHITE, BLUE}},
+        {R"(scale="2 2")",
+         R"(MeshRenderer material.texture="quarters" material.tiling="0.5 0.5" material.offset="0.5 0.5")",
+         {GREEN, GREEN, GREEN, GREEN}},
+        {R"(scale="2 2")",
+         R"(MeshRenderer mesh="grid 3 1" material.texture="quarters" material.offset="0.5 -0.5")",
+         {WHITE, BLUE, GREEN, RED}},
+        {"",
+         R"(LineRenderer points="-1 0, 1 0" sprite="quarters" startWidth="2" endWidth="2")",
+         {RED, GREEN, BLUE, WHITE}},
+    };
+    for (const auto& [pose, renderer, quarters] : cases) {
+        Show(fmt::format(R"(<object name="a" {}><{}/></object>)", pose, renderer));
+        EXPECT_EQ(Quarters(), quarters) << pose << " " << renderer;
+    }
+}
+
+TEST_F(DrawingTest, OrdersByLayerOrderDepthAndAuthoring) {
+    const auto top = [this](const char* firstPose, const char* firstSettings) {
+        Show(fmt::format(R"(<object name="a" {}><SpriteRenderer sprite="quarters#red" {}/></object>
+                            <object name="b"><SpriteRenderer sprite="quarters#blue"/></object>)",
+                         firstPose, firstSettings));
+        At("a").SetActive(false);
+        At("a").SetActive(true);
+        return ColorAt(Shot(), 100, 100);
+    };
+    EXPECT_EQ(top("", ""), BLUE);
+    EXPECT_EQ(top(R"(position="0 0 -1")", ""), RED);
+    EXPECT_EQ(top(R"(position="0 0 1")", R"(order="1")"), RED);
+    EXPECT_EQ(top("", R"(order="-1" layer="effects")"), RED);
+    EXPECT_EQ(top(R"(position="0 0 2000")", R"(layer="effects")"), BLUE);
+    EXPECT_EQ(top("", R"(order="1" material.shader="Additive")"), RED | BLUE);
+}
+
+TEST_F(DrawingTest, BlocksTilesAndCellsNeitherPartNorBleed) {
+    Show(
+        R"(<object name="left" position="50.13 0"><SpriteRenderer sprite="quarters#red" size="300 9" fill="tiled"/></object>
+            <object name="cell" position="200.48 0" scale="0.7 9">
+              <MeshRenderer material.texture="quarters" material.tiling="0.5 0.5" material.offset="0 0.5"/></object>
+            <object name="right" position="205.83 0"><SpriteRenderer sprite="quarters#red" size="10 9" fill="sliced"/></object>)");
+    Generator random(1);
+    for (int i = 0; i < 150; ++i) {
+        const Resolution size{RoundToInt(random.Range(100, 260)), RoundToInt(random.Range(100, 200))};
+        Display::SetResolution(size, false);
+        At("camera").SetPosition2D({random.Range(199.5f, 201), random.Range(-1, 1)});
+        At("camera").SetRotation(RotationZ(i % 3 == 0 ? random.Range(-10, 10) : 0));
+        ASSERT_EQ(Count(Shot(), RED), size.width * size.height) << "round " << i;
+    }
+}
+
+TEST_F(DrawingTest, PartsThatMoveTogetherKeepTheirDistance) {
+    Show(R"(<object name="figure">
+              <object name="a" position="-0.503 0"><SpriteRenderer sprite="quarters#red" size="0.6 1"/></object>
+              <object name="b" position="-0.207 0"><SpriteRenderer sprite="quarters#blue" size="0.6 1"/></object>
+            </object>)");
+    const int uncovered = Count(Shot(), RED);
+    for (int i = 0; i < 10; ++i) {
+        At("figure").Move({0.0013f, 0});
+        EXPECT_EQ(Count(Shot(), RED), uncovered);
+    }
+}
+
+TEST_F(DrawingTest, ACameraTargetShowsWithHardPixels) {
+    Show(R"(<object name="a" rotation="30"><SpriteRenderer sprite="quarters"/></object>
+            <object name="second" position="50 0"><Camera size="1" depth="1"/></object>
+            <object name="screen" position="50 0" scale="2 2"><MeshRenderer/></object>)");
+    At<Renderer>("screen").material.texture = At<Camera>("camera").target = Texture::RenderTarget("small", 10, 10);
+    const Bitmap shot = Shot();
+    EXPECT_EQ(ColorAt(shot, 30, 70), RED);
+    for (int x = 0; x < 200; ++x) ASSERT_EQ(ColorAt(shot, x, 99), ColorAt(shot, x / 20 * 20, 80));
+}
+
+TEST_F(DrawingTest, TextFillsTheRoomItMeasuresAndIsClipped) {
+    const TextStyle style{.size = 40, .align = TextAlign::left};
+    const float width = MeasureText("Żółw H", style).x;
+    EXPECT_EQ(MeasureText("i\nŻółw H", style), Vec2(width, 2 * MeasureText("i", style).y));
+
+    const auto rightmostInk = [&style](float clipWidth) {
+        Bitmap shot(200, 200);
+        SoftwareRasterizer raster;
+        raster.Begin(shot.Rows());
+        ScreenPainter painter(raster);
+        painter.PushClip({0, 0, clipWidth, 200});
+        painter.DrawText("Żółw H", style, {0, 0, 200, 200}, Affine::Of({0, 200, 0}, NO_ROTATION, {1, -1, 1}));
+        int x = 199;
+        while (x > 0 && ColorAt(shot, x, 105) == BLACK) --x;
+        return static_cast<float>(x);
+    };
+    EXPECT_NEAR(rightmostInk(200), width - 3, 3);
+    EXPECT_LT(rightmostInk(50), 50);
+}
+
+TEST_F(DrawingTest, OutlinesShowOnlyWhenAskedFor) {
+    struct Marked : Component {
+        void OnOutline(Outline& pen) const override { pen.FilledBox({0.5f, 0.5f}, {1, 1}, Colors::RED); }
+    };
+    Show("");
+    Scene::Create("marked").Add<Marked>();
+    EXPECT_EQ(Count(Shot(), RED), 0);
+    RenderSystem::Current().SetOutlinesVisible(true);
+    EXPECT_THAT(Quarters(), testing::ElementsAre(BLACK, RED, BLACK, BLACK));
+}
+
+TEST(StampCacheTest, StampsSteadySizesAndKeepsThemThroughAZoom) {
+    Image image(Bitmap(50, 50));
+    StampCache cache(false);
+    const auto draw = [&](float size) {
+        cache.BeginPicture(0);
+        return cache.Find(Brush{}.With(&image), Vec2(size));
+    };
+    EXPECT_FALSE(draw(30));
+    EXPECT_TRUE(draw(30));
+    for (float size = 31; size < 60; ++size) EXPECT_FALSE(draw(size));
+    EXPECT_TRUE(draw(30));
+}
+
+}  // namespace
+}  // namespace Varnel
