@@ -36,6 +36,7 @@ void Toggle::Describe(Type<Toggle>& type) {
     type.Base<Selectable>()
         .Setting("isOn", &Toggle::isOn)
         .Setting("mark", &Toggle::mark)
+        .Setting("offMark", &Toggle::offMark)
         .Setting("onValueChanged", &Toggle::onValueChanged)
         .Operation("SetOn", &Toggle::SetOn);
 }
@@ -61,6 +62,7 @@ bool Toggle::OnSubmit() {
 
 void Toggle::Show() {
     if (mark) mark->SetActive(isOn);
+    if (offMark) offMark->SetActive(!isOn);
 }
 
 void Slider::Describe(Type<Slider>& type) {

@@ -100,7 +100,8 @@ public:
 
 class Toggle : public Selectable {
 public:
-    /// Settings: isOn, mark (the object shown while on), onValueChanged (given the bool). Operation: SetOn(bool).
+    /// Settings: isOn, mark and offMark (the objects shown while on and off), onValueChanged (given the bool).
+    /// Operation: SetOn(bool).
     static void Describe(Type<Toggle>& type);
 
     bool IsOn() const { return isOn; }
@@ -117,6 +118,7 @@ private:
 
     bool isOn = false;
     Ref<SceneObject> mark;
+    Ref<SceneObject> offMark;
     BoundEvent onValueChanged;
 };
 
