@@ -165,7 +165,12 @@ public:
 private:
     /// A state to go to; none to stay.
     using Next = States::StateMethod;
-    enum class Attack { knife, grenade };
+
+    /// Seconds of falling before the clip changes, so that a small step down does not show.
+    static constexpr float FALL_CLIP_DELAY = 0.025f;
+    /// What the death fade is asked for, and its state once the picture is dark.
+    static constexpr std::string_view FADE_PARAMETER = "Guy_Die";
+    static constexpr std::string_view FADED_STATE = "Fade_wait";
 
     // guy.cpp
     void OnCreate() override;
@@ -209,16 +214,15 @@ private:
     Next NextFromMove(bool isFireLatched) const;
     Next NextFromJump() const;
     Next NextFromFall();
-    Next NextFromLedge(bool canJump);
-    Next NextFromGroundAttack(Attack attack) const;
-    Next NextFromAirAttack(Attack attack);
+    Next NextFromGroundAttack(bool isAttacking, Next inAir) const;
+    Next NextFromAirAttack(bool isAttacking, Next onGround);
     Next GroundDetour(bool isFireLatched) const;
     Next AirDetour() const;
     Next UpOrDown() const;
-    Next IntoTeleport() const;
-    bool IsAttacking(Attack attack) const;
+    /// Plays the landing sound on the way to that state.
+    Next Land(Next onGround);
     void Steer();
-    void PlayLandingSound();
+    bool HasLedge() const;
     void LetGoOfLedge();
 
     // guy_led_states.cpp
@@ -227,11 +231,14 @@ private:
     State StOnExit();
     State StShopIn();
     State StMoveLock();
+    Next IntoTeleport() const;
     bool TakeShopRequest();
 
     // guy_death.cpp
     State StateDestroy();
     Next RebirthState() const;
+    /// False while no spawn point is free.
+    bool MoveToSpawnPoint();
     /// Lets a worn helmet take a hit, and answers whether there was one.
     bool IsHitAction();
     void StartBlink();
@@ -240,7 +247,7 @@ private:
     void TurnOffItems();
     void ShowDieRagdoll(const OptionalHit& hit);
     void SendToGuyThatHitme(const HitMessage& hit);
-    const Template& DeathEffectOf(HitType type) const;
+    Template DeathEffectOf(HitType type) const;
     Routine ShowWinnerIfWon();
 
     // guy_birth.cpp
@@ -251,9 +258,11 @@ private:
     State StWaitForCloenResurrect();
     State StCoOpShowAgain();
     void ComeAlive();
+    bool WaitsUntil(float wakeTime);
     void JoinVersusHud();
     Ref<SceneObject> SpawnMarker() const;
     void RestoreJetPack(const DataGuyProperty& record);
+    void FaceAwayFromTeleport();
 
     TextAsset xmlProperty;
     Feet feet;
