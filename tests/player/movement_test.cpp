@@ -36,8 +36,8 @@ TEST_F(Movement, EachHoldReachesItsHeightAndDistance) {
         float height;
         float distance;
     };
-    for (const Reach& reach : {Reach{"nothing", 2.4f, 4.6f}, Reach{"gun", 2.4f, 4.6f}, Reach{"gun second", 2.2f, 4.0f},
-                               Reach{"super gun", 2.0f, 3.4f}}) {
+    for (const Reach& reach : {Reach{"nothing", 2.5f, 4.8f}, Reach{"gun", 2.5f, 4.8f}, Reach{"gun second", 2.3f, 4.2f},
+                               Reach{"super gun", 2.05f, 3.6f}}) {
         SCOPED_TRACE(reach.hold);
         Enter();
         Player().Properties().SelectProperty(reach.hold);
@@ -79,7 +79,7 @@ TEST_F(Movement, RunsOverSeamsAndSlopesWithoutLeavingTheGroundOrSlowing) {
             Steps(1);
             ASSERT_TRUE(Player().IsGrounded()) << "at " << before.x;
             ASSERT_NEAR(std::abs(Place().x - before.x), 0.105f, 0.02f) << "at " << before.x;
-            ASSERT_LT(std::abs(Place().y - before.y), 0.12f) << "at " << before.x;
+            ASSERT_LT(std::abs(Place().y - before.y), 0.1f) << "at " << before.x;
         }
         Release(key);
     }
