@@ -1,7 +1,6 @@
 #include "player/guy/guy.h"
 
 #include "core/camera/camera_look_player.h"
-#include "core/pool/pool_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/render/outline.h"
 #include "platform/scene/checker.h"

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/camera/camera_target.h"
 #include "core/state/states.h"
 #include "core/units/unit_base.h"
 #include "platform/storage/text_asset.h"
@@ -32,7 +33,7 @@ class VControl;
 
 /// A member of the crew. Its states decide once a frame, by setting the facing and `speedMove`; its physics step
 /// turns that into a velocity. Each group of members below names the source file that holds it.
-class Guy : public UnitBase {
+class Guy : public UnitBase, public ICameraTarget {
 public:
     /// The two ground probes, from the player's position, and how high above the ground they ride.
     struct Feet {
@@ -56,6 +57,9 @@ public:
     void SetDirection(Vec3 value) override;
     bool FacesLeft() const { return direction == SideDirect::left; }
     using UnitBase::velocity;
+    SceneObject& TargetObject() const override { return Object(); }
+    bool IsDead() const override { return isDie; }
+    void SetOXLock(std::optional<SideDirect> side) override { oXLock = side; }
 
     Ref<GuyAnim> mgAnims() const { return anims; }
     Ref<GuySoundsFx> mgSoundFx() const { return sounds; }

@@ -1,4 +1,4 @@
-#include "core/world/fx_loader_view.h"
+#include "core/loading/fx_loader_view.h"
 #include "core/world/respawn.h"
 #include "input/bindings/multi_player_control.h"
 #include "platform/animation/animator.h"
@@ -87,7 +87,7 @@ State Guy::StateDestroy() {
     state.SetState(rebirth);
     if (provider<IAdverts>) provider<IAdverts>->ShowInterstitial();
     if (fadeDie) fadeDie->SetBool(FADE_PARAMETER, false);
-    if (rebirth == &Guy::StBorn) ReloadLevel();
+    if (rebirth == &Guy::StBorn) FxLoaderView::LoadScene(FxLoaderView::currentLevelName());
     if (rebirth != &Guy::StMultiShowAgain) co_return;
 
     do {
@@ -97,7 +97,7 @@ State Guy::StateDestroy() {
 
 Guy::Next Guy::RebirthState() const {
     if (!container) return &Guy::StBorn;
-    return Respawn::instance()->isCoOp ? &Guy::StWaitForCloenResurrect : &Guy::StMultiShowAgain;
+    return Respawn::IsCoOpLevel() ? &Guy::StWaitForCloenResurrect : &Guy::StMultiShowAgain;
 }
 
 bool Guy::MoveToSpawnPoint() {
