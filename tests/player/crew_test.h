@@ -42,7 +42,8 @@ public:
     SideDirect GuyDirectAfter() const override { return SideDirect::left; }
 };
 
-/// The packaged crew member, facing right at x = 0 on a floor whose top is y = 0, and steered by the first keyboard set.
+/// The packaged crew member, facing right at x = 0 on a floor whose top is y = 0, and steered by the first keyboard
+/// set.
 class CrewTest : public EngineTest {
 protected:
     static constexpr float STANDING_Y = 0.69f;

@@ -66,8 +66,10 @@ protected:
     /// Brings two players into a level whose spawn points have no markers, and waits until they can move.
     void EnterWithTwo(bool isCoOp) {
         std::string points;
-        for (int point = 1; point <= 6; ++point) points += fmt::format(R"(<object name="{0}" position="{0}0 0.69"/>)", point);
-        Enter(fmt::format(R"(<object name="spawns" position="-45 0"><Respawn isCoOp="{}"/>{}</object>)", isCoOp, points));
+        for (int point = 1; point <= 6; ++point)
+            points += fmt::format(R"(<object name="{0}" position="{0}0 0.69"/>)", point);
+        Enter(
+            fmt::format(R"(<object name="spawns" position="-45 0"><Respawn isCoOp="{}"/>{}</object>)", isCoOp, points));
         first = Join(0, 10);
         second = Join(1, 20);
         ASSERT_TRUE(Until([this] { return first->isIdle(); }));

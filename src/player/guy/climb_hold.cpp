@@ -16,9 +16,8 @@ constexpr Color PROBE_COLOR{1, 0, 0, 0.5f};
 Vec2 StepAhead(const Guy& guy) { return UP * UnitBase::ConvertVelocityToTransformOffset(guy.velocity().y); }
 
 std::optional<Vec2> TopCornerInReach(const BoxCollider& box, Vec2 center, float reach) {
-    const Vec2 half = Vec2(box.Object().LocalScale()) * box.Size() * 0.5f;
-    const Vec2 topMiddle = Vec2(box.Object().Position()) + box.Offset() + UP * half.y;
-    for (const Vec2& corner : {topMiddle + LEFT * half.x, topMiddle + RIGHT * half.x}) {
+    const Rect bounds = box.Bounds();
+    for (const Vec2& corner : {Vec2(bounds.x, bounds.Max().y), bounds.Max()}) {
         if (Distance(corner, center) <= reach) return corner;
     }
     return std::nullopt;

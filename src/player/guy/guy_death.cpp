@@ -125,7 +125,8 @@ void Guy::ShowDieRagdoll(const OptionalHit& hit) {
     const Template effect = DeathEffectOf(hit->Hit);
     if (!effect) return;
     const bool isTurned = hit->Hit != HitType::Standard && hit->Hit != HitType::Transform && hit->Speed.x <= 0;
-    ShowDieInstant({effect, Position(), isTurned ? HIT_DIRECTION_OYLEFT : HIT_DIRECTION_OYRIGHT, DIE_PREF_LIVE_TIME, hit});
+    ShowDieInstant(
+        {effect, Position(), isTurned ? HIT_DIRECTION_OYLEFT : HIT_DIRECTION_OYRIGHT, DIE_PREF_LIVE_TIME, hit});
 }
 
 Template Guy::DeathEffectOf(HitType type) const {
