@@ -12,6 +12,7 @@
 #include "player/guy/player_property.h"
 #include "player/services/teleports.h"
 #include "player/services/versus.h"
+#include "weapons/bullets/homing_bullets.h"
 
 namespace Varnel {
 class Animator;
@@ -33,7 +34,7 @@ class VControl;
 
 /// A member of the crew. Its states decide once a frame, by setting the facing and `speedMove`; its physics step
 /// turns that into a velocity. Each group of members below names the source file that holds it.
-class Guy : public UnitBase, public ICameraTarget {
+class Guy : public UnitBase, public ICameraTarget, public IHomingTarget {
 public:
     /// The two ground probes, from the player's position, and how high above the ground they ride.
     struct Feet {
