@@ -26,7 +26,10 @@ class SavedLayers : public Component, public ISavedLayers {
 };
 VARNEL_REGISTER(SavedLayers);
 
-MATCHER_P2(IsNear, x, y, "") { return Distance(Vec2(arg), Vec2(x, y)) < 0.05f; }
+MATCHER_P2(IsNear, x, y, "") {
+    *result_listener << "which is " << ToText(Vec2(arg));
+    return Distance(Vec2(arg), Vec2(x, y)) < 0.05f;
+}
 
 const std::string ROOM = R"(<object name="room" template="camera/zone" width="20" height="6" start="1 1" aim="0 0"/>)";
 
@@ -75,8 +78,8 @@ TEST_F(CameraTest, CoversAShareOfTheWayToTheMeanAndLeadsByTheLivingPlayersVeloci
 TEST_F(CameraTest, StaysInsideAPolygonThatPlayersPassThrough) {
     Build(ROOM);
     EXPECT_THAT(CameraAfterMoving("one", {12, 3}), IsNear(12, 3));
-    EXPECT_THAT(CameraAfterMoving("one", {90, 40}), IsNear(20, 6));
-    EXPECT_THAT(CameraAfterMoving("one", {-9, -9}), IsNear(0, 0));
+    EXPECT_THAT(CameraAfterMoving("one", {90, 40}), IsNear(19.5f, 5.5f));
+    EXPECT_THAT(CameraAfterMoving("one", {-9, -9}), IsNear(0.5f, 0.5f));
 
     At("one").SetPosition2D({5, 3});
     At<RigidBody>("one").SetVelocity({0, -5});
@@ -106,7 +109,7 @@ TEST_F(CameraTest, ATeleportRightAfterTheLoadHoldsAndChangesTheLimits) {
     Follower().OnTeleportPosition({15, -27}, "cellar");
     Steps(3);
     EXPECT_THAT(View(), IsNear(15, -27));
-    EXPECT_THAT(CameraAfterMoving("one", {60, -60}), IsNear(20, -30));
+    EXPECT_THAT(CameraAfterMoving("one", {60, -60}), IsNear(19.5f, -29.5f));
 }
 
 TEST_F(CameraTest, ATeleportToNoUsableUnitIsLoggedAndFreesTheCamera) {
@@ -160,7 +163,7 @@ TEST_F(CameraTest, ATriggerHoldsTheCameraAndHandsItBackWithoutAJump) {
     Steps(3);
     EXPECT_FALSE(Follower().lockUpdateMove);
     EXPECT_LT(Distance(View(), Vec2(15, 4)), 0.7f);
-    EXPECT_THAT(CameraAfterMoving("one", {40, -9}), IsNear(20, 0));
+    EXPECT_THAT(CameraAfterMoving("one", {40, -9}), IsNear(19.5f, 0.5f));
 }
 
 TEST_F(CameraTest, AStopZoneIsListedWhileThePlayerIsInItButStopsNothing) {

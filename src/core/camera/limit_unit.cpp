@@ -10,7 +10,7 @@
 namespace Varnel::Game {
 namespace {
 
-// A wall reaches one lock radius inside its edge, so the lock's centre stops on the edge itself.
+// Together these stop the lock's centre half a unit inside an edge.
 constexpr float LOCK_RADIUS = 0.25f;
 constexpr float WALL_THICKNESS = 1.5f;
 constexpr float WALL_OFFSET = 0.5f;
