@@ -1,6 +1,7 @@
 #include "core/camera/bg_move.h"
 
 #include "core/common/tags.h"
+#include "platform/storage/document.h"
 
 namespace Varnel::Game {
 namespace {
@@ -9,6 +10,10 @@ namespace {
 constexpr float RESUME_DISTANCE = 3;
 
 }  // namespace
+
+void BgMove::Datas::Describe(Document<Datas>& doc) {
+    doc.Element("position", &Datas::position).Element("name", &Datas::name);
+}
 
 void BgMove::Describe(Type<BgMove>& type) {
     type.Setting("oxSpeed", &BgMove::oxSpeed)

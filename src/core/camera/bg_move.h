@@ -4,6 +4,11 @@
 
 #include "platform/scene/component.h"
 
+namespace Varnel {
+template <class T>
+class Document;
+}
+
 namespace Varnel::Game {
 
 /// A parallax layer: it copies a share of the main camera's movement. Checkpoints store it by its object's name.
@@ -11,6 +16,8 @@ class BgMove : public Component {
 public:
     /// What a checkpoint keeps of a layer.
     struct Datas {
+        static void Describe(Document<Datas>& doc);
+
         Vec3 position{0};
         std::string name;
     };
