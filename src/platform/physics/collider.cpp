@@ -114,7 +114,7 @@ Convex PolygonCollider::Shape() const {
 }
 
 void BoxCollider3D::Describe(Type<BoxCollider3D>& type) {
-    type.Setting("center", &BoxCollider3D::center).Setting("size", &BoxCollider3D::size);
+    type.NotPlaced().Setting("center", &BoxCollider3D::center).Setting("size", &BoxCollider3D::size);
 }
 
 }  // namespace Varnel
