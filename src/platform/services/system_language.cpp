@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,10 @@ std::string SystemLanguage() {
         }
     }
     return "English";
+}
+
+bool IsLanguageName(std::string_view name) {
+    return std::ranges::any_of(NAMES_BY_CODE, [name](const auto& entry) { return entry.second == name; });
 }
 
 }  // namespace Varnel

@@ -3,6 +3,7 @@
 #include "core/loading/fx_loader_view.h"
 #include "platform/services/application.h"
 #include "platform/ui/event_system.h"
+#include "ui/music/music_manager.h"
 
 namespace Varnel::Game {
 
@@ -71,6 +72,7 @@ void MenuManager::OnFirstFrame() {
 Routine MenuManager::FadeToScene(std::string sceneName) {
     lockLoadScene = true;
     if (fadeOut) fadeOut->SetBool(FADE_START, true);
+    if (const auto music = MusicManager::instance()) music->OnLevelMusicEnd();
     do {
         co_await Wait(FADE_POLL_SECONDS);
     } while (fadeOut && !fadeOut->IsInState(FADE_COVERED_STATE));
