@@ -26,7 +26,10 @@ float RandomRange(float from, float to) {
 int RandomRange(int from, int to) { return RoundToInt(RandomRange(static_cast<float>(from), static_cast<float>(to))); }
 
 void FirstSeed() {
-    if (std::exchange(firstRandomSeed, true)) return;
+    if (!std::exchange(firstRandomSeed, true)) Reseed();
+}
+
+void Reseed() {
     const auto salt = static_cast<uint32_t>(100 * Random::Value());
     Random::Seed(Random::ClockTicks() + salt);
 }

@@ -18,6 +18,8 @@ float RandomRange(float from, float to);
 int RandomRange(int from, int to);
 /// Seeds the generator from the clock, once a run.
 void FirstSeed();
+/// Seeds it from the clock again.
+void Reseed();
 
 // Geometry
 

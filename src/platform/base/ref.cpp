@@ -1,13 +1,11 @@
 #include "platform/base/ref.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <deque>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/base/type_name.h"
 
 namespace Varnel {
 namespace {
@@ -42,9 +40,7 @@ void Tracked::Expire() {
 }
 
 std::string NameOfType(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    std::string name = demangled ? demangled.get() : type.name();
+    const std::string name = QualifiedNameOfType(type);
     const size_t scopeEnd = name.rfind("::", name.find('<'));
     return scopeEnd == name.npos ? name : name.substr(scopeEnd + 2);
 }
