@@ -172,9 +172,10 @@ TEST_F(Life, ACheckpointRecordBringsBackTheGearEvenBeforeTheFirstFrame) {
     Player().mgJet()->SetFuelCount(2);
     Player().OnTakeHelmet();
     Player().OnTakeShoes();
+    Player().OnResulection({0, STANDING_Y, 0}, {.gunA = "", .gunB = "uzi_gun", .gunBig = "", .guyName = ""}, 0);
     Frames(3);
     const DataGuyProperty record = Player().data();
-    EXPECT_EQ(record, (DataGuyProperty{"", "", "", true, true, true, 2, {0, 0}, "Guy", 0}));
+    EXPECT_EQ(record, (DataGuyProperty{"", "uzi_gun", "", true, true, true, 2, {0, 0}, "Guy", 0}));
 
     Load(R"(<object template="crew/blue" name="Guy"><Guy direction="right"/></object>)" + Ground({-9, -1}, {9, 0}));
     Scene::Create("crate").Add<StandInJetCrate>();
@@ -182,6 +183,7 @@ TEST_F(Life, ACheckpointRecordBringsBackTheGearEvenBeforeTheFirstFrame) {
     Player().OnResulection({5, STANDING_Y, 0}, record, 2);
     Frames(10);
     EXPECT_EQ(Player().data(), record);
+    EXPECT_EQ(Player().Profile().hold, "gun second");
     EXPECT_EQ(Player().mgGrenade()->currentThrowCount(), 2);
     EXPECT_TRUE(Player().FacesLeft());
 }

@@ -100,6 +100,22 @@ TEST_F(Movement, StandsStillOnASlopeAndRidesABeltLevel) {
     }
 }
 
+TEST_F(Movement, NeverHangsOnACornerOrSticksInACrack) {
+    for (float x = 0; x < 0.4f; x += 0.02f) {
+        Enter(Ground({-3, 0}, {0, 1}, "GroundNoEdge"));
+        Player().OnTeleportPosition({x, 2.5f, 0});
+        Frames(3);
+        EXPECT_TRUE(UntilState("StateIdle", 1.5f)) << "dropped at " << x;
+    }
+    for (float half = 0.1f; half < 0.24f; half += 0.02f) {
+        Enter("", Ground({-9, -3}, {-half, 0}) + Ground({half, -3}, {9, 0}));
+        Seconds(0.5f);
+        Hold(Key::RightArrow);
+        EXPECT_TRUE(Until([] { return Place().x > 2; }, 1)) << "crack of " << 2 * half;
+        Release(Key::RightArrow);
+    }
+}
+
 TEST_F(Movement, ALockedSideCannotBeWalkedToward) {
     Enter();
     Player().oXLock = SideDirect::left;

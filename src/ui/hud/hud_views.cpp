@@ -98,7 +98,8 @@ void UIGrenade::SetCount(int count) {
 void UIGrenade::SetAnimBool(bool value) {
     if (!uiAnims) return;
     const std::vector<std::string> names = uiAnims->BoolNames();
-    const auto parameter = std::ranges::find_if(names, [](const auto& name) { return name == IS_FUEL || name == SHOW; });
+    const auto parameter =
+        std::ranges::find_if(names, [](const auto& name) { return name == IS_FUEL || name == SHOW; });
     if (parameter != names.end()) uiAnims->SetBool(*parameter, value);
 }
 

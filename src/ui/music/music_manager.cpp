@@ -34,8 +34,8 @@ void MusicManager::Describe(Varnel::Type<MusicManager>& type) {
 void MusicManager::OnMusicPlay(std::string_view name) {
     if (Holds(currentMusicLevel, name)) return;
     OnLevelMusicEnd();
-    const auto unit =
-        std::ranges::find_if(units, [name](const Unit& entry) { return entry.name == name && entry.type == Type::level; });
+    const auto unit = std::ranges::find_if(
+        units, [name](const Unit& entry) { return entry.name == name && entry.type == Type::level; });
     if (unit != units.end()) currentMusicLevel = MusicUnit::Build(*unit);
 }
 
