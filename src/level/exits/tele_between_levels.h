@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/common/area.h"
 #include "core/state/states.h"
 #include "platform/animation/animator.h"
 #include "player/services/teleports.h"
@@ -43,6 +44,7 @@ private:
     State StIdle();
     State StWaitFade();
 
+    Area Box() const { return {Vec2(0), area}; }
     /// Also sets `currentGuy`.
     bool IsGuy();
     void OnFadeStart();

@@ -61,7 +61,9 @@ void MenuManager::OnCheck(Checker& checker) const {
 
 void MenuManager::OnCreate() {
     SingleTemp::OnCreate();
-    if (!IsDestroyed()) fadeOut = Require<Animator>(FADE_CHILD);
+    if (IsDestroyed()) return;
+    provider<IMenuFrame> = this;
+    fadeOut = Require<Animator>(FADE_CHILD);
 }
 
 void MenuManager::OnFirstFrame() {

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "core/state/singleton.h"
+#include "progression/services.h"
 #include "ui/menu/menu.h"
 
 namespace Varnel::Game {
 
 /// Opens and closes the panels of a menu scene as a stack, and leaves the scene behind the fade "FADE_IN_menu".
-class MenuManager : public SingleTemp<MenuManager> {
+class MenuManager : public SingleTemp<MenuManager>, public IMenuFrame {
 public:
     static void Describe(Type<MenuManager>& type);
 
@@ -20,7 +21,7 @@ public:
     /// Selects the button, and has the panel on screen remember it.
     void SelectedButton(Ref<SceneObject> button);
     /// Ignored while a scene change is under way.
-    void LoadScene(const std::string& sceneName);
+    void LoadScene(const std::string& sceneName) override;
     void Exit();
 
     void OnCheck(Checker& checker) const override;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "player/pickups/collect.h"
+#include "progression/map/map_document.h"
+
+namespace Varnel::Game {
+
+/// A blueprint part in a level. It is not there once the level has been finished with it.
+class BlueprintCollect : public ICollect {
+public:
+    static void Describe(Type<BlueprintCollect>& description);
+
+    void OnCheck(Checker& checker) const override;
+
+private:
+    void OnFirstFrame() override;
+    bool OnActionTake(Collider& player) override;
+    BlueCollections Part() const { return {nameId, type}; }
+
+    std::string nameId;
+    Blueprint::Type type = Blueprint::Type::extendGameHipo;
+};
+
+}  // namespace Varnel::Game
