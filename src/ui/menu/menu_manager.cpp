@@ -3,7 +3,7 @@
 #include "core/loading/fx_loader_view.h"
 #include "platform/services/application.h"
 #include "platform/ui/event_system.h"
-#include "ui/music/music_manager.h"
+#include "level/exits/services.h"
 
 namespace Varnel::Game {
 
@@ -74,7 +74,7 @@ void MenuManager::OnFirstFrame() {
 Routine MenuManager::FadeToScene(std::string sceneName) {
     lockLoadScene = true;
     if (fadeOut) fadeOut->SetBool(FADE_START, true);
-    if (const auto music = MusicManager::instance()) music->OnLevelMusicEnd();
+    EndLevelMusic();
     do {
         co_await Wait(FADE_POLL_SECONDS);
     } while (fadeOut && !fadeOut->IsInState(FADE_COVERED_STATE));

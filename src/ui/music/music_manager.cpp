@@ -74,6 +74,11 @@ void MusicManager::OnTimePlayEnd() {
     }
 }
 
+void MusicManager::OnCreate() {
+    SingleDontDestroy::OnCreate();
+    if (!IsDestroyed()) provider<ILevelMusic> = this;
+}
+
 Routine MusicManager::TryPlayTime(Unit unit, float time) {
     EndTimedTrack();
     static constexpr std::array INTERRUPTED{&MusicManager::currentMusicLevel, &MusicManager::currentMusicToPlayerDie};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/state/singleton.h"
+#include "level/exits/services.h"
 #include "platform/audio/audio_source.h"
 
 namespace Varnel::Game {
@@ -14,7 +15,7 @@ class MusicUnitTimeToPlay;
 
 /// Plays the tracks of its table, one in each of three slots: the level's, a boss's and a timed one.
 /// A track that is asked to end leaves its slot at once and fades out on its own.
-class MusicManager : public SingleDontDestroy<MusicManager> {
+class MusicManager : public SingleDontDestroy<MusicManager>, public ILevelMusic {
 public:
     /// level: named like its scene; it plays on through a reload.
     /// toPlayerDie: ends every other track.
@@ -39,12 +40,13 @@ public:
     /// Plays any track by its own name. `time` is the seconds that a timed one lasts.
     void OnMusicPlay(std::string_view musicName, float time);
     /// For whatever leaves its scene for another. A timed track plays on.
-    void OnLevelMusicEnd();
+    void OnLevelMusicEnd() override;
     void PlayOnDeath(const Unit& unit);
     /// Resumes what a timed track has interrupted.
     void OnTimePlayEnd();
 
 private:
+    void OnCreate() override;
     Routine TryPlayTime(Unit unit, float time);
     void EndTimedTrack();
     /// The name of the boss's track or else the level's; empty for none.

@@ -9,7 +9,7 @@
 #include "player/guy/guy.h"
 #include "ui/hud/gui_manager.h"
 #include "ui/hud/touch_buttons.h"
-#include "ui/music/music_manager.h"
+#include "level/exits/services.h"
 
 namespace Varnel::Game {
 
@@ -75,6 +75,7 @@ void UIPauseLevel::OnCheck(Checker& checker) const {
 void UIPauseLevel::OnCreate() {
     SingleTemp::OnCreate();
     if (IsDestroyed()) return;
+    provider<IPauseLock> = this;
     anim = Require<Animator>();
 }
 
@@ -115,7 +116,7 @@ State UIPauseLevel::StPressContinue() {
 
 State UIPauseLevel::StPressExit() {
     anim->SetBool(IS_EXIT, true);
-    if (const auto music = MusicManager::instance()) music->OnLevelMusicEnd();
+    EndLevelMusic();
     do {
         co_yield true;
     } while (!isExit());

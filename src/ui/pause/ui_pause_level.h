@@ -8,6 +8,7 @@
 #include "core/state/singleton.h"
 #include "core/state/states.h"
 #include "platform/animation/animator.h"
+#include "progression/services.h"
 
 namespace Varnel::Game {
 
@@ -23,7 +24,7 @@ protected:
 
 /// Stops the game on Escape or a pad's Start, shows its panel and waits for an answer: continue, exit or restart.
 /// The panel is the animator on its own object, which must run on unscaled time.
-class UIPauseLevel : public SingleTemp<UIPauseLevel> {
+class UIPauseLevel : public SingleTemp<UIPauseLevel>, public IPauseLock {
 public:
     static void Describe(Type<UIPauseLevel>& type);
 
@@ -37,13 +38,13 @@ public:
     /// The panel is hidden.
     bool isIdle() const;
 
+    /// Keeps the pause from opening; it does not close an open one.
+    void SetLockPause(bool isLocked) override { lockPause = isLocked; }
+
     void PauseSoundOn(float timeScale);
     void PauseSoundOff();
 
     void OnCheck(Checker& checker) const override;
-
-    /// Keeps the pause from opening; it does not close an open one.
-    bool lockPause = false;
 
 protected:
     struct Answers {
@@ -81,6 +82,7 @@ private:
     States state{this, false};
     std::vector<Ref<SoundPlayer>> heldSounds;
     Answers answers;
+    bool lockPause = false;
 };
 
 }  // namespace Varnel::Game
