@@ -1,9 +1,9 @@
 #include "ui/menu/menu_manager.h"
 
 #include "core/loading/fx_loader_view.h"
+#include "level/exits/services.h"
 #include "platform/services/application.h"
 #include "platform/ui/event_system.h"
-#include "level/exits/services.h"
 
 namespace Varnel::Game {
 

@@ -6,10 +6,10 @@
 #include "core/common/tags.h"
 #include "core/loading/fx_loader_view.h"
 #include "input/bindings/input_control.h"
+#include "level/exits/services.h"
 #include "player/guy/guy.h"
 #include "ui/hud/gui_manager.h"
 #include "ui/hud/touch_buttons.h"
-#include "level/exits/services.h"
 
 namespace Varnel::Game {
 
