@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemies/base/enemy.h"
 #include "level/common/random_choice.h"
 #include "platform/services/application.h"
 
@@ -10,7 +11,6 @@ namespace Varnel::Game {
 
 namespace {
 
-constexpr std::string_view FX_BOX = "fx_box";
 constexpr float LOOK_INTERVAL = 0.25f;
 /// A delay up to this many seconds counts as none.
 constexpr float NEGLIGIBLE_DELAY = 0.05f;
@@ -28,7 +28,7 @@ Routine SwitchOnTime(Ref<SceneObject> unit, float seconds) {
 
 void FxVariousRandomGraphics::OnFirstFrame() {
     std::vector<Ref<SceneObject>> graphics = Object().Children();
-    std::erase_if(graphics, [](const Ref<SceneObject>& child) { return child->Name() == FX_BOX; });
+    std::erase_if(graphics, [](const Ref<SceneObject>& child) { return child->Name() == Enemy::FX_BOX; });
     for (const Ref<SceneObject>& graphic : graphics) SetActive(graphic, false);
     SetActive(RandomChoice(graphics), true);
 }

@@ -1,4 +1,4 @@
-#include "level/physics/fx_explosion.h"
+#include "weapons/fx_explosion.h"
 
 #include <utility>
 
