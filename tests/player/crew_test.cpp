@@ -27,7 +27,7 @@ std::string CrewTest::DummyAt(Vec2 position, std::string_view layer, bool isProo
 
 void CrewTest::Enter(const std::string& objects, const std::string& floor) {
     Load(R"(<object template="managers/input"/>
-            <object name="pool"><use template="pool/effects"/><use template="pool/crew"/></object>
+            <object name="pool"><use template="pool/effects"/><use template="pool/weapons"/><use template="pool/crew"/></object>
             <object template="crew/blue" name="Guy" position="0 0.69"><Guy direction="right"/></object>)" +
          floor + objects);
     Frames(10);

@@ -58,7 +58,8 @@ TEST_F(BulletTest, TakesAWrapPortal) {
 }
 
 TEST_F(BulletTest, APiercingShotCrossesUnitsAndEndsAtAWall) {
-    Enter(BodyAt("first", {2, 0}, "Enemy", true) + BodyAt("second", {4, 0}, "Units") + BodyAt("wall", {6, 0}, "Ground"));
+    Enter(BodyAt("first", {2, 0}, "Enemy", true) + BodyAt("second", {4, 0}, "Units") +
+          BodyAt("wall", {6, 0}, "Ground"));
     Launch("saw_blade");
     Seconds(0.6f);
     EXPECT_GT(HitsOn("first").size(), 1u);
@@ -103,7 +104,8 @@ TEST_F(BulletTest, BombsAndBarrelsSpareTheirShooterAndHurtWhatTheyTouch) {
 }
 
 TEST_F(BulletTest, FlakBurstsAtItsTopAndAnUnlistedBarrelIsDestroyedInTime) {
-    Enter(R"(<object template="shots/enemy_barrel" name="placed" position="9 0"><BarrelBullet timeToStay="0.5"/></object>)");
+    Enter(
+        R"(<object template="shots/enemy_barrel" name="placed" position="9 0"><BarrelBullet timeToStay="0.5"/></object>)");
     const Ref<SceneObject> barrel = &At("placed");
     SceneObject& flak = Launch("enemy_flak").Object();
     flak.Get<RigidBody>()->SetVelocity({0, 8});

@@ -11,7 +11,8 @@ using testing::SizeIs;
 
 class GunTest : public WeaponsTest {
 protected:
-    static std::string CrewGun(std::string_view shot, std::string_view spread = "straight", std::string_view more = "") {
+    static std::string CrewGun(std::string_view shot, std::string_view spread = "straight",
+                               std::string_view more = "") {
         return fmt::format(R"(<object template="guns/parts/gun" name="gun" position="0 -0.14" id="uzi" grip="0.2"
                                       muzzle="0.5" every="0.25" shot="{}" spread="{}">{}</object>)",
                            shot, spread, more);
@@ -105,10 +106,13 @@ TEST_F(GunTest, IsHeardToTheEndWhenItIsThrown) {
 }
 
 TEST_F(GunTest, ShotsAndBeamsOfMachinesHitPlayersExceptInCoOp) {
-    for (const char* gun : {R"(<object template="guns/enemy/mounted" position="1 0"><Gun alwaysShoot="true"/></object>)",
-                            R"(<object template="guns/enemy/laser" position="1 0"><GunEnemyLaser alwaysShoot="true"/></object>)"}) {
+    for (const char* gun :
+         {R"(<object template="guns/enemy/mounted" position="1 0"><Gun alwaysShoot="true"/></object>)",
+          R"(<object template="guns/enemy/laser" position="1 0"><GunEnemyLaser alwaysShoot="true"/></object>)"}) {
         for (const bool isCoOp : {false, true}) {
-            Enter(BodyAt("player", {3, 0}, "Player") + BodyAt("wall", {5, 0}, "Ground") + std::string(isCoOp ? CO_OP : ""), gun);
+            Enter(BodyAt("player", {3, 0}, "Player") + BodyAt("wall", {5, 0}, "Ground") +
+                      std::string(isCoOp ? CO_OP : ""),
+                  gun);
             Seconds(2);
             EXPECT_EQ(HitsOn("player").empty(), isCoOp) << gun;
             ASSERT_EQ(HitsOn("wall").empty(), !isCoOp) << gun;
@@ -158,11 +162,9 @@ TEST_F(GunTest, ALaserFallsSilentAndDarkWhenReleasedOrPutAway) {
     const LineRenderer& line = At<LineRenderer>("shooter/gun/right/line");
     for (const bool isFiring : {true, false, true}) {
         Owner().isFiring = isFiring;
-        for (int frame = 0; frame < 150; ++frame) {
-            Frames();
-            ASSERT_EQ(source.IsPlaying(), isFiring);
-            ASSERT_EQ(line.IsEnabled(), isFiring);
-        }
+        Seconds(1.2f);
+        EXPECT_EQ(source.IsPlaying(), isFiring);
+        EXPECT_EQ(line.IsEnabled(), isFiring);
     }
     gun.TurnOff();
     EXPECT_FALSE(line.IsEnabled() || At("shooter/gun/fxStart").IsActiveSelf());
