@@ -1,4 +1,5 @@
 #include "input/input_test.h"
+#include "platform/ui/widgets.h"
 #include "player/guy/guy.h"
 #include "progression/map/map_manager.h"
 #include "ui/completed/completed_ui.h"
@@ -10,7 +11,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr std::string_view STRIP = R"(<child path="pause" remove="true"/><object template="hud/pause_strip" menu="away"/>)";
+constexpr std::string_view STRIP =
+    R"(<child path="pause" remove="true"/><object template="hud/pause_strip" menu="away"/>)";
 
 /// A level with the packaged kit, and the scenes "away" and "menu_main" to leave for.
 class LevelScreens : public InputTest {
@@ -45,7 +47,7 @@ protected:
 };
 
 TEST_F(LevelScreens, ARefusedPauseIsNotKeptForLater) {
-    Enter("", 0.1f);
+    Enter(R"(<object name="slow" active="false"><FxTimeSlow/></object>)", 0.1f);
     Press({Key::Escape});
     Seconds(START_FADE_SECONDS);
     EXPECT_FALSE(IsPaused()) << "start fade";
@@ -56,6 +58,11 @@ TEST_F(LevelScreens, ARefusedPauseIsNotKeptForLater) {
     LockPause(false);
     Frames(5);
     EXPECT_FALSE(IsPaused()) << "lock";
+
+    At("slow").SetActive(true);
+    Press({Key::Escape});
+    At("slow").SetActive(false);
+    EXPECT_TRUE(At<PauseUI>("pause").isIdle()) << "slow motion";
 
     At<Guy>("Guy").isDie = true;
     Tap(Key::Escape);

@@ -7,6 +7,7 @@
 #include "core/loading/fx_loader_view.h"
 #include "input/bindings/input_control.h"
 #include "level/exits/services.h"
+#include "level/switches/fx_time_slow.h"
 #include "player/guy/guy.h"
 #include "ui/hud/gui_manager.h"
 #include "ui/hud/touch_buttons.h"
@@ -151,7 +152,9 @@ bool UIPauseLevel::TakeAnswer(Answers& given) {
     return true;
 }
 
-bool UIPauseLevel::CanOpen() const { return !lockPause && isPlayersLive() && isFideStartEnd(); }
+bool UIPauseLevel::CanOpen() const {
+    return !lockPause && isPlayersLive() && isFideStartEnd() && !FxTimeSlow::instance();
+}
 
 void UIPauseLevel::Resume() {
     Time::SetScale(1);
