@@ -1,7 +1,9 @@
 #include "platform/audio/audio_system.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
+#include <vector>
 
 #include "platform/audio/mixer.h"
 #include "platform/render/camera.h"
@@ -51,7 +53,7 @@ bool AddsToMix(const Candidate& candidate, const std::vector<Candidate>& heard) 
 }
 
 std::vector<Candidate> ChooseHeard(std::vector<Candidate> candidates) {
-    std::ranges::stable_sort(candidates, std::greater(), &Candidate::Prominence);
+    std::ranges::sort(candidates, {}, [](const Candidate& one) { return std::pair(-one.Prominence(), one.voice); });
     std::vector<Candidate> heard;
     for (const Candidate& candidate : candidates) {
         if (heard.size() < MAX_HEARD && AddsToMix(candidate, heard)) heard.push_back(candidate);
@@ -61,25 +63,7 @@ std::vector<Candidate> ChooseHeard(std::vector<Candidate> candidates) {
 
 }  // namespace
 
-struct AudioSystem::Voice {
-    bool IsHeld() const { return isPaused || !(source->pitch > 0); }
-    bool Loops() const { return isClip && source->loop; }
-    /// A one-shot that was started at pitch 0 takes the pitch that releases it.
-    float Pitch() const { return isClip || !(ownPitch > 0) ? source->pitch : ownPitch; }
-    bool HasEnded() const { return position >= sound->Length(); }
-
-    uint64_t id;
-    Ref<AudioSource> source;
-    SoundData* sound;
-    float ownPitch;
-    float scale = 1;
-    bool isClip = false;
-    bool isPaused = false;
-    /// In seconds of the sound.
-    double position = 0;
-    /// In frames.
-    uint64_t age = 0;
-};
+bool AudioSystem::Voice::HasEnded() const { return position >= sound->Length(); }
 
 AudioSystem::AudioSystem(bool useDevice) : usesDevice(useDevice) { OpenDevice(); }
 
@@ -99,7 +83,9 @@ Sound AudioSystem::Find(std::string_view name) {
 }
 
 void AudioSystem::PlayClip(AudioSource& source) {
-    std::erase_if(voices, [&source](const Voice& voice) { return voice.isClip && voice.source == &source; });
+    const auto [first, last] = voices.equal_range(&source);
+    const auto playing = std::find_if(first, last, [](const auto& entry) { return entry.second.isClip; });
+    if (playing != last) voices.erase(playing);
     if (Voice* voice = StartVoice(source, source.clip)) voice->isClip = true;
 }
 
@@ -109,26 +95,24 @@ void AudioSystem::PlayOneShot(AudioSource& source, Sound sound, float scale) {
 
 AudioSystem::Voice* AudioSystem::StartVoice(AudioSource& source, Sound sound) {
     if (sound.Length() <= 0) return nullptr;
-    return &voices.emplace_back(Voice{++voicesStarted, &source, sound.data, source.pitch});
+    return &voices.emplace(&source, Voice{++voicesStarted, &source, sound.data, source.pitch})->second;
 }
 
 void AudioSystem::SetPaused(const AudioSource& source, bool paused) {
-    for (Voice& voice : voices) {
-        if (voice.source == &source) voice.isPaused = paused;
-    }
+    const auto [first, last] = voices.equal_range(&source);
+    std::for_each(first, last, [paused](auto& entry) { entry.second.isPaused = paused; });
 }
 
-void AudioSystem::Stop(const AudioSource& source) {
-    std::erase_if(voices, [&source](const Voice& voice) { return voice.source == &source; });
-}
+void AudioSystem::Stop(const AudioSource& source) { voices.erase(&source); }
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
-    return std::ranges::any_of(voices, [&](const Voice& voice) { return voice.source == &source && !voice.isPaused; });
+    const auto [first, last] = voices.equal_range(&source);
+    return std::any_of(first, last, [](const auto& entry) { return entry.second.source && !entry.second.isPaused; });
 }
 
 void AudioSystem::Update() {
     // A source that played during its creation and never came to be enabled has had no OnDisable.
-    std::erase_if(voices, [](const Voice& voice) { return !voice.source || !voice.source->IsRunning(); });
+    std::erase_if(voices, [](const auto& entry) { return !entry.second.source || !entry.second.source->IsRunning(); });
     if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeOpenedDevice();
     if (mixer) PutOutVoices();
     AdvanceVoices();
@@ -137,7 +121,7 @@ void AudioSystem::Update() {
 void AudioSystem::PutOutVoices() {
     const Camera* camera = Camera::Main();
     std::vector<Candidate> candidates;
-    for (const Voice& voice : voices) {
+    for (const Voice& voice : voices | std::views::values) {
         if (voice.IsHeld()) continue;
         Mix mix{.gain = Clamp01(voice.source->volume * voice.scale), .pitch = voice.Pitch(), .loops = voice.Loops()};
         PlaceInView(mix, *voice.source, camera);
@@ -152,7 +136,7 @@ void AudioSystem::PutOutVoices() {
 }
 
 void AudioSystem::AdvanceVoices() {
-    for (Voice& voice : voices) {
+    for (Voice& voice : voices | std::views::values) {
         ++voice.age;
         if (voice.IsHeld()) continue;
         voice.ownPitch = voice.Pitch();
@@ -160,7 +144,7 @@ void AudioSystem::AdvanceVoices() {
         if (voice.Loops()) voice.position = std::fmod(voice.position, voice.sound->Length());
         if (mixer && voice.HasEnded()) mixer->LetRingOut(voice.id);
     }
-    std::erase_if(voices, [](const Voice& voice) { return voice.HasEnded(); });
+    std::erase_if(voices, [](const auto& entry) { return entry.second.HasEnded(); });
 }
 
 void AudioSystem::StartRecording(const std::filesystem::path& path) {

@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 #include "platform/audio/audio_source.h"
 #include "platform/base/service.h"
@@ -42,7 +42,25 @@ public:
     void StopRecording();
 
 private:
-    struct Voice;
+    struct Voice {
+        bool IsHeld() const { return isPaused || !(source->pitch > 0); }
+        bool Loops() const { return isClip && source->loop; }
+        /// A one-shot that was started at pitch 0 takes the pitch that releases it.
+        float Pitch() const { return isClip || !(ownPitch > 0) ? source->pitch : ownPitch; }
+        bool HasEnded() const;
+
+        uint64_t id;
+        Ref<AudioSource> source;
+        SoundData* sound;
+        float ownPitch;
+        float scale = 1;
+        bool isClip = false;
+        bool isPaused = false;
+        /// In seconds of the sound.
+        double position = 0;
+        /// In frames.
+        uint64_t age = 0;
+    };
 
     Voice* StartVoice(AudioSource& source, Sound sound);
     void OpenDevice();
@@ -52,7 +70,8 @@ private:
 
     const bool usesDevice;
     std::map<std::string, std::unique_ptr<SoundData>, std::less<>> sounds;
-    std::vector<Voice> voices;
+    /// By source, so that starting or stopping one costs the same however many others sound.
+    std::unordered_multimap<const AudioSource*, Voice> voices;
     uint64_t voicesStarted = 0;
     std::future<std::unique_ptr<Mixer>> opening;
     /// Null while there is nowhere for sound to go.
