@@ -18,10 +18,26 @@ std::string WeaponsTest::BodyAt(std::string_view name, Vec2 position, std::strin
 void WeaponsTest::Enter(const std::string& objects, const std::string& carried) {
     // The pickups belong to the player's code, so the packaged list cannot be used here.
     std::string items;
-    for (const char* name : {"slug", "light_bullet", "violet_bolt", "saw_blade", "laser", "enemy_bolt", "enemy_rocket",
-                             "enemy_energy_ball", "enemy_barrel", "enemy_bomb", "enemy_flak", "shells/small",
-                             "effects/hit", "effects/ricochet", "effects/violet_hit", "effects/enemy_hit",
-                             "effects/fizzle", "effects/enemy_blast", "effects/smoke_trail"}) {
+    for (const char* name : {"slug",
+                             "light_bullet",
+                             "violet_bolt",
+                             "saw_blade",
+                             "laser",
+                             "enemy_bolt",
+                             "enemy_rocket",
+                             "enemy_energy_ball",
+                             "enemy_barrel",
+                             "enemy_bomb",
+                             "enemy_flak",
+                             "shells/small",
+                             "effects/hit",
+                             "effects/grind",
+                             "effects/ricochet",
+                             "effects/violet_hit",
+                             "effects/enemy_hit",
+                             "effects/fizzle",
+                             "effects/enemy_blast",
+                             "effects/smoke_trail"}) {
         items += fmt::format(R"(<item prefab="shots/{}"/>)", name);
     }
     Load(fmt::format(R"(<object name="pool">
