@@ -1,5 +1,6 @@
 #include "level/teleports/tele_between_points.h"
 
+#include "core/camera/limit_unit.h"
 #include "core/camera/zone_limitation.h"
 #include "core/common/layers.h"
 #include "core/common/tags.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr std::string_view FADE_PARAMETER = "Guy_Into_Teleport";
 constexpr std::string_view FADE_WAIT_STATE = "Fade_skip_wait";
 constexpr float MARKER_SIZE = 0.5f;
+/// The camera keeps half a unit inside its limit; this leaves room for rounding.
+constexpr float CAMERA_WALL_DISTANCE = 0.49f;
 
 }  // namespace
 
@@ -63,9 +66,20 @@ void TeleBetweenPoints::OnCheck(Checker& checker) const {
     } else {
         checker.Fail(*this, "has no fade");
     }
-    const Ref<ZoneLimitation> limits = checker.SceneRoot() ? checker.SceneRoot()->GetInTree<ZoneLimitation>() : nullptr;
-    if (limits && !limits->Object().Find(moveLimitZoneName)) {
-        checker.Fail(*this, fmt::format("the camera has no limit \"{}\"", moveLimitZoneName));
+    if (checker.SceneRoot()) CheckCameraLimit(checker);
+}
+
+void TeleBetweenPoints::CheckCameraLimit(Checker& checker) const {
+    const Ref<ZoneLimitation> limits = checker.SceneRoot()->GetInTree<ZoneLimitation>();
+    const Ref<LimitUnit> limit = limits ? limits->Object().Find<LimitUnit>(moveLimitZoneName) : nullptr;
+    if (!limit) return checker.Fail(*this, fmt::format("the camera has no limit \"{}\"", moveLimitZoneName));
+
+    // A camera that is put outside a polygon is shut out by its walls. A line takes it in from anywhere.
+    const bool isPolygon = limit->points().size() > 2;
+    const Area room{limit->centerUnit(), limit->sizeUnit() - 2 * CAMERA_WALL_DISTANCE};
+    if (isPolygon && !room.Contains(Vec2(0), CameraTeleportPosition())) {
+        checker.Fail(*this, fmt::format("the camera's place {} is not well inside \"{}\"",
+                                        Varnel::ToText(CameraTeleportPosition()), moveLimitZoneName));
     }
 }
 

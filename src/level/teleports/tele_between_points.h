@@ -41,6 +41,7 @@ private:
     bool IsGuyInTelepo();
     bool IsCanTeleporting() const;
     void CheckPointSave();
+    void CheckCameraLimit(Checker& checker) const;
 
     /// If set, the two positions below count from this object rather than from the world's origin. That lets a template
     /// carry its own arrival.

@@ -100,7 +100,8 @@ Routine StateSelected::SelectSoon(Ref<Button> onward, Ref<Button> backward) {
     Ref<Button> choice = zones.at(zoneIndex)->selected();
     if (!choice) choice = onward->Object().IsActiveSelf() ? onward : backward;
     // The panel may have been closed meanwhile, and the selection belongs to another one then.
-    if (choice->IsInteractable()) choice->Select();
+    const Ref<Menu> panel = Object().GetInParents<Menu>();
+    if (!panel || panel->IsOpen()) choice->Select();
 }
 
 }  // namespace Varnel::Game
