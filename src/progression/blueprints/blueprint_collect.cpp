@@ -14,6 +14,7 @@ void BlueprintCollect::Describe(Type<BlueprintCollect>& description) {
 void BlueprintCollect::OnCheck(Checker& checker) const {
     ICollect::OnCheck(checker);
     if (!checker.SceneRoot()) return;
+    if (nameId.empty()) return checker.Fail(*this, "has no nameId");
     for (const Ref<BlueprintCollect>& other : checker.SceneRoot()->GetAllInTree<BlueprintCollect>()) {
         if (other == this) return;
         if (other->type != type) return checker.Fail(*this, "a level keeps the parts of one family only");
