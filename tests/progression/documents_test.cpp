@@ -1,0 +1,125 @@
+#include "progression/checkpoint/save_point_data.h"
+#include "progression/progression_test.h"
+
+namespace Varnel::Game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Family = Blueprint::Type;
+using DocumentsTest = ProgressionTest;
+
+constexpr std::string_view NEW_SHOP =
+    R"(<shop><weapons><gun name="heavy"/><gun name="uzi"/></weapons><allCoins>0</allCoins></shop>)";
+
+TEST_F(DocumentsTest, AFirstStartStoresTheDefaults) {
+    Boot();
+    EXPECT_EQ(Shape("/Data/map.xml"), "<map/>");
+    EXPECT_EQ(Shape("/Data/shop.xml"), NEW_SHOP);
+    EXPECT_EQ(Shape("/Data/spd.xml"),
+              "<savePoint><coinsCollected>0</coinsCollected><grenadeCurrentThrow>0</grenadeCurrentThrow>"
+              "<toPosition><x>0</x><y>0</y></toPosition><cameraToPosition><x>0</x><y>0</y></cameraToPosition>"
+              "<isOnlyLoadLevel>false</isOnlyLoadLevel><isDefault>true</isDefault></savePoint>");
+    EXPECT_THAT(TheShop().activeWeapons(), ElementsAre(1, 7));
+    EXPECT_FALSE(TheSaves().isSavePoint());
+}
+
+TEST_F(DocumentsTest, AFinishedLevelKeepsItsLastGunAndTheFirstFamilyOfParts) {
+    Boot();
+    Load("", "cave");
+    TheMap().OnCollectCoins(12);
+    TheMap().OnCollectGun("saw");
+    TheMap().OnCollectGun("uzi");
+    for (const char* name : {"a", "b", "a"}) TheMap().CollectBlueprint({name, Family::zigZag});
+    TheMap().CollectBlueprint({"c", Family::bubleBuble});
+    TheMap().FinishLevel();
+
+    EXPECT_EQ(Shape("/Data/map.xml"),
+              R"(<map><level name="cave"><coins>12</coins><weapon name="uzi"/>)"
+              R"(<blueprint type="zigZag"><names>a</names><names>b</names></blueprint></level></map>)");
+    EXPECT_EQ(Shape("/Data/shop.xml"), R"(<shop><weapons><gun name="heavy"/><gun name="uzi"/><gun name="saw"/>)"
+                                       R"(</weapons><allCoins>12</allCoins></shop>)");
+}
+
+TEST_F(DocumentsTest, PurchasesAreStoredAndFoundInTheNextRun) {
+    using Shop::Xml::ShemaUnit;
+    const ShemaUnit schematic{Family::alaMaKota, "cave", 5, ShemaUnit::FinalType::furnshing};
+    Put("/Data/shop.xml", "<shop><allCoins>9</allCoins></shop>");
+    Boot();
+    EXPECT_THAT(TheShop().activeWeapons(), IsEmpty());
+    EXPECT_FALSE(TheShop().RemoveGun(GunsList::mini));
+
+    TheShop().OnAddGun(GunsList::mini);
+    TheShop().OnAddedShema(schematic, GunsList::saw, {"sofa", "soft"});
+    ASSERT_TRUE(TheShop().Save());
+    EXPECT_EQ(Shape("/Data/shop.xml"), R"(<shop><weapons><gun name="mini"/></weapons><allCoins>9</allCoins>)"
+                                       R"(<furnshings><unit><name>sofa</name><tag>soft</tag></unit></furnshings>)"
+                                       R"(<shema><unit type="alaMaKota" levelName="cave"/></shema></shop>)");
+    Restart();
+    Boot();
+    EXPECT_TRUE(TheShop().IsShemaAdded(schematic));
+    EXPECT_FALSE(TheShop().IsShemaAdded({Family::zigZag, "cave"}));
+    EXPECT_TRUE(TheShop().IsFurnishing("sofa"));
+}
+
+TEST_F(DocumentsTest, ACheckpointIsWrittenBackAsItWasRead) {
+    const std::string text =
+        "<savePoint><coinsCollected>3</coinsCollected><levelName>cave</levelName>"
+        "<grenadeCurrentThrow>2</grenadeCurrentThrow><toPosition><x>1.5</x><y>-2</y></toPosition>"
+        "<cameraToPosition><x>4</x><y>5</y></cameraToPosition><teleportName>gate</teleportName>"
+        "<moveLimitZone>main</moveLimitZone>"
+        "<allBgMove><position><x>6</x><y>7</y><z>8</z></position><name>far</name></allBgMove>"
+        "<guyData><gunA>uzi_gun</gunA><isJet>true</isJet><isHelmet>false</isHelmet><isShoes>true</isShoes>"
+        "<jetCount>4</jetCount><jetBoxPos><x>9</x><y>0.1</y></jetBoxPos><guyName>Guy</guyName><guyId>1</guyId></"
+        "guyData>"
+        "<currentWeaponsCollected>saw</currentWeaponsCollected><currentWeaponsCollected>uzi</currentWeaponsCollected>"
+        R"(<currentBlueprintCollected nameId="a" type="bubleBuble"/>)"
+        "<isOnlyLoadLevel>false</isOnlyLoadLevel><isDefault>false</isDefault></savePoint>";
+    Put("/Data/spd.xml", text);
+    const SavePoint record = SavePoint::Load().value();
+    SavePoint::SavePointDefault();
+    ASSERT_TRUE(record.SaveToXml());
+    EXPECT_EQ(Shape("/Data/spd.xml"), text);
+}
+
+TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/Data/map.xml", R"(<map><level name="cave"><coins>1)"},
+        {"/Data/map.xml", R"(<map><level name="cave"><blueprint type="other"/></level></map>)"},
+        {"/Data/shop.xml", "<map/>"},
+        {"/Data/shop.xml", "<shop><allCoins>99999999999</allCoins></shop>"},
+        {"/Data/spd.xml", "<savePoint><levelName>level_1</levelName><toPosition><x>far</x></toPosition></savePoint>"},
+    };
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(text);
+        Put(key, text);
+        Restart();
+        Boot();
+        EXPECT_EQ(Store::Current().Read(key + ".unreadable"), text);
+        EXPECT_THAT(TheMap().allLevelsFinish(), IsEmpty());
+        EXPECT_EQ(Shape("/Data/shop.xml"), NEW_SHOP);
+        EXPECT_FALSE(TheSaves().isSavePoint());
+    }
+}
+
+TEST_F(DocumentsTest, OnlyALevelOfTheGameCanBeContinued) {
+    Boot();
+    for (const char* level : {"", "no_such_level", "../project"}) {
+        SavePoint record;
+        record.levelName = level;
+        record.SaveToXml();
+        EXPECT_FALSE(TheSaves().isSavePoint()) << level;
+        TheSaves().OnLoadContinue();
+        EXPECT_FALSE(SavePointData::instance()) << level;
+    }
+
+    SavePoint::SavePointOnlyLevel("level_1");
+    EXPECT_THAT(Shape("/Data/spd.xml"), HasSubstr("<isOnlyLoadLevel>true</isOnlyLoadLevel>"));
+    EXPECT_TRUE(TheSaves().isSavePoint());
+    TheSaves().OnLoadContinue();
+    EXPECT_FALSE(SavePointData::instance());
+}
+
+}  // namespace
+}  // namespace Varnel::Game
