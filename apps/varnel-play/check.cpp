@@ -9,6 +9,7 @@
 #include "platform/scene/project.h"
 #include "platform/scene/world.h"
 #include "platform/storage/package.h"
+#include "progress_check.h"
 
 namespace Varnel::Play {
 namespace {
@@ -17,7 +18,11 @@ class ContentCheck final : public Checker {
 public:
     void CheckScenes() {
         for (const std::string& name : SceneLibrary::SceneNames()) {
-            CheckTree("scene " + name, [&]() -> const SceneObject& { return *(sceneRoot = &library.SceneTree(name)); });
+            CheckTree("scene " + name, [&]() -> const SceneObject& {
+                sceneRoot = &library.SceneTree(name);
+                progress.Note(name, *sceneRoot);
+                return *sceneRoot;
+            });
         }
         sceneRoot = nullptr;
     }
@@ -42,6 +47,8 @@ public:
             if (type->isPlaceable && !used.contains(type)) unused.push_back(type->name);
         }
         if (!unused.empty()) Log::Write(level, fmt::format("No scene or template uses {}", fmt::join(unused, ", ")));
+
+        for (const std::string& shortfall : progress.Shortfalls()) Log::Write(level, shortfall);
     }
 
     void Fail(const Component& component, std::string_view problem) override {
@@ -88,6 +95,7 @@ private:
     const SceneObject* sceneRoot = nullptr;
     std::set<const TypeInfo*> used;
     std::set<std::string> reported;
+    ProgressCheck progress;
 };
 
 }  // namespace

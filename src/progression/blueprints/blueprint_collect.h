@@ -10,12 +10,13 @@ class BlueprintCollect : public ICollect {
 public:
     static void Describe(Type<BlueprintCollect>& description);
 
+    BlueCollections Part() const { return {nameId, type}; }
+
     void OnCheck(Checker& checker) const override;
 
 private:
     void OnFirstFrame() override;
     bool OnActionTake(Collider& player) override;
-    BlueCollections Part() const { return {nameId, type}; }
 
     std::string nameId;
     Blueprint::Type type = Blueprint::Type::extendGameHipo;

@@ -1,6 +1,7 @@
 #include "progression/storehouse/presenters.h"
 
 #include "platform/render/text.h"
+#include "progression/achievements/achieve_local.h"
 #include "progression/shop/shop_manager.h"
 
 namespace Varnel::Game {
@@ -8,6 +9,7 @@ namespace Varnel::Game {
 VARNEL_REGISTER(FxTxtMeshCashCount);
 VARNEL_REGISTER(FxShowCollectedGuns);
 VARNEL_REGISTER(FxFurnishingShow);
+VARNEL_REGISTER(FxShowAchievement);
 
 namespace {
 
@@ -46,6 +48,12 @@ void FxShowCollectedGuns::Present() {
 void FxFurnishingShow::Present() {
     const Ref<ShopManager> shop = ShopManager::instance();
     if (shop) shownCount += ShowChildren([&shop](const std::string& name) { return shop->IsFurnishing(name); });
+}
+
+void FxShowAchievement::Present() {
+    if (const auto local = AchieveLocal::instance()) {
+        ShowChildren([&local](const std::string& name) { return local->IsAchievementExist(name); });
+    }
 }
 
 }  // namespace Varnel::Game

@@ -44,4 +44,10 @@ private:
     int shownCount = 0;
 };
 
+/// Shows the children that are named like an earned achievement.
+class FxShowAchievement : public Presenter {
+private:
+    void Present() override;
+};
+
 }  // namespace Varnel::Game
