@@ -57,13 +57,14 @@ void BeginScreenWindow() {
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
     ImGui::Begin("screen", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoBringToFrontOnFocus);
+                     ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse);
 }
 
-Vertex ToVertex(const ImDrawVert& vertex, Vec2 atlasSize) {
+Vertex ToVertex(const ImDrawVert& vertex, const PixelBox& source) {
     const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-    return {
-        {vertex.pos.x, vertex.pos.y}, Vec2(vertex.uv.x, vertex.uv.y) * atlasSize, {color.x, color.y, color.z, color.w}};
+    return {{vertex.pos.x, vertex.pos.y},
+            source.Min() + Vec2(vertex.uv.x, vertex.uv.y) * source.Size(),
+            {color.x, color.y, color.z, color.w}};
 }
 
 }  // namespace
@@ -105,13 +106,14 @@ void GuiSystem::Update() {
 void GuiSystem::Draw(Rasterizer& raster) const {
     if (!hasPicture) return;
     const ImDrawData& data = *ImGui::GetDrawData();
-    const Brush brush = Brush{}.With(&context->atlas);
     std::vector<Vertex> vertices;
     for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) {
         for (const ImDrawCmd& command : list->CmdBuffer) {
+            const auto* sprite = static_cast<const SpriteRegion*>(command.TextureId);
+            const Brush brush = sprite ? Brush{}.With(sprite->image, sprite->box) : Brush{}.With(&context->atlas);
             vertices.clear();
             for (const ImDrawIdx index : std::span(list->IdxBuffer.Data + command.IdxOffset, command.ElemCount)) {
-                vertices.push_back(ToVertex(list->VtxBuffer[index], brush.source.Size()));
+                vertices.push_back(ToVertex(list->VtxBuffer[index], brush.source));
             }
             const ImVec4& clip = command.ClipRect;
             raster.SetClip(PixelBox::Nearest({clip.x, clip.y, clip.z - clip.x, clip.w - clip.y}));

@@ -1,0 +1,140 @@
+#include "ai/editor/tree_editor.h"
+
+#include <fstream>
+
+#include "ai/editor/node_windows.h"
+#include "platform/input/input_system.h"
+#include "platform/render/gui_canvas.h"
+#include "platform/storage/package.h"
+#include "support/engine_test.h"
+
+namespace Varnel::Game::Behavior {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Dancer : public Component {
+public:
+    static void Describe(Type<Dancer>& type) {
+        type.Operation("Hop", &Dancer::Hop).Readable("isTired", &Dancer::isTired);
+    }
+
+    void Hop() { ++hops; }
+
+    int hops = 0;
+    bool isTired = false;
+};
+VARNEL_REGISTER(Dancer);
+
+const std::string HOP = R"(<actionVoid componentName="Dancer" action="Hop"/>)";
+
+class TreeEditorTest : public EngineTest {
+protected:
+    void Open(const std::string& document) {
+        create_directories(file.parent_path());
+        std::ofstream(file) << document;
+        Package::Current().AddFolder(userFolder);
+        AddFile("templates/dancer.xml",
+                R"(<object><Dancer/><BehaviorAI xmlAI="trees/dance.xml" updateAllTree="true"/></object>)");
+        editor = &Scene::Create("editor").Add<TreeEditor>();
+        editor->Open("dancer");
+        Frames(2);
+    }
+
+    UnitWindow& WindowAt(int row, int column) const { return *editor->Arrangement().Find({row, column}); }
+
+    void Click(Vec2 screenPoint) {
+        for (const InputEvent& event :
+             {InputEvent(MouseMoveEvent{screenPoint}), InputEvent(KeyEvent{Key::Mouse0, true}),
+              InputEvent(KeyEvent{Key::Mouse0, false})}) {
+            InputSystem::Current().Feed(event);
+            Frames(3);
+        }
+    }
+
+    /// Clicks one of a window's buttons, and then entries of its menu.
+    void Pick(const UnitWindow& window, Rect (*button)(Rect), std::initializer_list<std::string> entries) {
+        Click(editor->ToScreen(window.rect.Min() + button(UnitWindow::CONTENT).Center()));
+        for (const std::string& entry : entries) Click(Gui::MenuEntryPosition(entry).value());
+        Seconds(0.3f);
+    }
+
+    void InsertAt(const UnitWindow& parent, size_t index) {
+        Click(editor->ToScreen(parent.InsertionPlaces().at(index)));
+        Seconds(1.1f);
+    }
+
+    /// The saved tree in brief, as in "root(sequence(Hop))".
+    static std::string Saved() { return Outline(Package::Current().ReadXml("trees/dance.xml")); }
+
+    static std::string Outline(const XmlNode& node) {
+        std::string children;
+        for (const XmlNode& child : node.children) children += (children.empty() ? "" : " ") + Outline(child);
+        return node.Get("action", node.name) + (children.empty() ? "" : "(" + children + ")");
+    }
+
+    const std::filesystem::path file = userFolder / "trees/dance.xml";
+    Ref<TreeEditor> editor;
+};
+
+TEST_F(TreeEditorTest, ADesignerBuildsATreeWithThePointerAndTheGamePlaysIt) {
+    Open("<root/>");
+    Pick(WindowAt(0, 0), AddButtonRect, {"sequence"});
+    InsertAt(WindowAt(0, 0), 0);
+    Pick(WindowAt(1, 0), AddButtonRect, {"Dancer", "Hop"});
+    InsertAt(WindowAt(1, 0), 0);
+    Pick(WindowAt(1, 0), AddButtonRect, {"Dancer", "isTired"});
+    InsertAt(WindowAt(1, 0), 0);
+    EXPECT_EQ(Saved(), "root(sequence(isTired Hop))");
+
+    Pick(WindowAt(1, 0), OptionsButtonRect, {"Copy"});
+    Pick(WindowAt(1, 0), AddButtonRect, {"Paste"});
+    InsertAt(WindowAt(1, 0), 2);
+    EXPECT_EQ(Saved(), "root(sequence(isTired Hop sequence(isTired Hop)))");
+
+    Pick(WindowAt(2, 0), DeleteButtonRect, {"Delete isTired"});
+    Pick(WindowAt(3, 0), OptionsButtonRect, {"Cut"});
+    EXPECT_EQ(Saved(), "root(sequence(Hop sequence(Hop)))");
+
+    Pick(WindowAt(1, 0), AddButtonRect, {"Paste"});
+    InputSystem::Current().Feed(KeyEvent{Key::Escape, true});
+    Frames(2);
+    InsertAt(WindowAt(1, 0), 0);
+    EXPECT_EQ(Saved(), "root(sequence(Hop sequence(Hop)))");
+
+    Load(R"(<object template="dancer"/>)");
+    Frames();
+    EXPECT_EQ(At<Dancer>("dancer").hops, 2);
+}
+
+TEST_F(TreeEditorTest, ParentsSitOverTheirChildrenAndNoWindowsOverlap) {
+    Open("<root>" + HOP + "<selector>" + HOP + HOP + "</selector></root>");
+    EXPECT_EQ(WindowAt(0, 0).rect.Min(), Vec2(90, 0));
+    EXPECT_EQ(WindowAt(1, 1).rect.Min(), Vec2(170, 100));
+    EXPECT_EQ(WindowAt(2, 1).rect.Min(), Vec2(250, 200));
+    EXPECT_EQ(editor->Arrangement().areaSize, Vec2(410, 330));
+
+    const std::string one = "<inverter>" + HOP + "</inverter>";
+    const std::string wide = "<sequence>" + HOP + one + HOP + HOP + one + HOP + HOP + "</sequence>";
+    Open("<root><selector>" + HOP + HOP + wide + HOP + one + HOP + one + wide + HOP + "</selector></root>");
+    const UnitArrang& arrang = editor->Arrangement();
+    for (int row = 0; arrang.Find({row, 0}); ++row) {
+        for (int column = 1; arrang.Find({row, column}); ++column) {
+            EXPECT_GE(WindowAt(row, column).rect.x, WindowAt(row, column - 1).rect.Max().x) << row << ' ' << column;
+        }
+    }
+}
+
+TEST_F(TreeEditorTest, WhatCannotBeOpenedOrSavedIsReported) {
+    EXPECT_THROW(Open("<root>"), DataError);
+    EXPECT_THROW(editor->Open("nothing"), DataError);
+
+    Open("<root>" + HOP + "</root>");
+    remove_all(file.parent_path());
+    Pick(WindowAt(1, 0), OptionsButtonRect, {"Cut"});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("trees/dance.xml was not saved")));
+}
+
+}  // namespace
+}  // namespace Varnel::Game::Behavior
