@@ -1,0 +1,84 @@
+#include "multiplayer/stage/ui_mode_options.h"
+
+#include "core/common/utils.h"
+#include "core/loading/fx_loader_view.h"
+#include "input/bindings/input_control.h"
+#include "multiplayer/container_mulit_player.h"
+#include "multiplayer/stage/ui_mode_match.h"
+
+namespace Varnel::Game {
+
+namespace {
+
+constexpr std::string_view SHOW_MODE = "showMode";
+constexpr std::string_view OPEN_STATE = "Mode_Options_open";
+constexpr std::string_view CLOSED_STATE = "Mode_Options_Idle";
+constexpr std::string_view FADE_NAME = "FADE_IN_menu";
+constexpr std::string_view FADE_START = "start";
+constexpr std::string_view FADE_COVERED_STATE = "fade_in_menu_on";
+
+bool IsLeaveHeld() {
+    const Ref<InputControl> input = InputControl::instance();
+    return Input::IsHeld(Key::Escape) || (input && input->controlHandling().IsButton("B"));
+}
+
+}  // namespace
+
+VARNEL_REGISTER(UIModeOptions);
+
+void UIModeOptions::Describe(Type<UIModeOptions>& type) { type.Readable("isVisible", &UIModeOptions::isVisible); }
+
+void UIModeOptions::OnShowMatch(MatchTypes type) {
+    SetIsVisible(true);
+    for (const auto& page : {death, race}) {
+        if (page) page->SetIsShow(page->type == type);
+    }
+}
+
+bool UIModeOptions::isVisible() const { return anim && anim->GetBool(SHOW_MODE); }
+
+void UIModeOptions::SetIsVisible(bool isShown) {
+    if (anim) anim->SetBool(SHOW_MODE, isShown);
+}
+
+bool UIModeOptions::isShowAnimState() const { return anim && anim->IsInState(OPEN_STATE); }
+bool UIModeOptions::isHideAnimState() const { return anim && anim->IsInState(CLOSED_STATE); }
+
+void UIModeOptions::LeaveFor(std::string_view sceneName) {
+    if (!std::exchange(waitForFadeOut, true)) Start(FadeTo(std::string(sceneName)));
+}
+
+void UIModeOptions::OnCheck(Checker& checker) const {
+    if (const auto own = Get<Animator>()) own->Expect(checker, {SHOW_MODE}, {OPEN_STATE, CLOSED_STATE});
+}
+
+void UIModeOptions::OnCreate() {
+    SingleTemp::OnCreate();
+    if (IsDestroyed()) return;
+    anim = Require<Animator>();
+    for (const auto& page : Utils::ToList<UIModeMatch>(Object()))
+        (page->type == MatchTypes::race ? race : death) = page;
+}
+
+void UIModeOptions::OnFirstFrame() {
+    if (const auto fade = Scene::FindByName(FADE_NAME)) fadeOut = fade->Require<Animator>();
+    modes = Modesdoc::Load();
+    for (const auto& page : {death, race}) {
+        if (!page) continue;
+        page->SetIsShow(false);
+        page->Initiation(modes);
+    }
+}
+
+void UIModeOptions::OnFrame() {
+    if (IsLeaveHeld() && isHideAnimState()) LeaveFor(ContainerMulitPlayer::MAIN_MENU);
+}
+
+Routine UIModeOptions::FadeTo(std::string sceneName) {
+    if (fadeOut) fadeOut->SetBool(FADE_START, true);
+    EndLevelMusic();
+    while (fadeOut && !fadeOut->IsInState(FADE_COVERED_STATE)) co_await NextFrame();
+    FxLoaderView::LoadScene(sceneName);
+}
+
+}  // namespace Varnel::Game
