@@ -139,6 +139,19 @@ TEST_F(Movement, GrabsALedgeAndClimbsItAtAFreshPress) {
     EXPECT_NEAR(Place().y, 3 + STANDING_Y, 0.01f);
 }
 
+TEST_F(Movement, ALedgeJumpWaitsForThePhysicsStepInSlowMotion) {
+    JumpAtWall(Ground({1, 0}, {9, 3}));
+    ASSERT_TRUE(UntilState("StateClimbHold"));
+    Release(JUMP);
+    Seconds(0.5f);
+
+    Time::SetScale(0.2f);
+    Steps(1);
+    Hold(JUMP);
+    Steps(3);
+    EXPECT_GT(Player().velocity().y, 0);
+}
+
 TEST_F(Movement, LetsGoOfALedgeAtDownOrWhenTiredOrWhenItVanishes) {
     const std::function<void()> causes[] = {[] { Hold(Key::DownArrow); }, [this] { Seconds(3); },
                                             [] { Player().ActiveClimb().climbGround->SetActive(false); }};

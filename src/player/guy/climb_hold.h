@@ -40,8 +40,8 @@ public:
 
     /// Grabs a corner that is in reach, and answers whether there was one.
     bool IsHold(Vec2 guyPosition);
-    /// Whether it holds a ledge that is still there.
-    bool HasGround() const { return IsClimb && climbGround && climbGround->IsActive(); }
+    /// Whether it holds a ledge that is still there, or one that the next physics step will jump off.
+    bool HasGround() const { return IsClimb && (isJump || (climbGround && climbGround->IsActive())); }
     /// Where the player hangs.
     Vec2 GetHoldPosition() const { return ClimbPoint - position; }
     /// Asks the next physics step to jump off the ledge.
