@@ -102,6 +102,14 @@ TEST_F(GunsTest, EachPressThrowsOneGunBackwardAndATeleportDoesNotJamIt) {
     EXPECT_EQ(Carried(), "|||nothing");
 }
 
+TEST_F(GunsTest, NothingIsThrownWhileTheGameIsPaused) {
+    Enter();
+    Take(uzi);
+    Time::SetScale(0);
+    Press(THROW);
+    EXPECT_EQ(Carried(), "uzi_gun|||gun");
+}
+
 TEST_F(GunsTest, ACrateGivesAnOwnedGunThatIsInNeitherHand) {
     Enter();
     armoury.owned = {1, 7, 13, 14};

@@ -9,6 +9,7 @@ namespace Varnel::Game {
 namespace {
 /// Seconds between two looks at whether the throw control is still held.
 constexpr float RELEASE_CHECK_INTERVAL = 0.1f;
+constexpr float PAUSED_BELOW_TIME_SCALE = 0.005f;
 }  // namespace
 
 VARNEL_REGISTER(TwoManager);
@@ -29,6 +30,7 @@ void TwoManager::OnCreate() {
 }
 
 void TwoManager::OnFrame() {
+    if (Time::Scale() < PAUSED_BELOW_TIME_SCALE) return;
     if (!isTryThrowGun && Wearer().IsControlThrow()) Start(ThrowUntilReleased());
 }
 
