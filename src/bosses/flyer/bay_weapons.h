@@ -5,7 +5,8 @@
 
 #include "platform/scene/component.h"
 
-/// The weapon groups that the flying machine's bay merely shows and fires. Each keeps its weapons under its child "unit".
+/// The weapon groups that the flying machine's bay merely shows and fires. Each keeps its weapons under its child
+/// "unit".
 namespace Varnel::Game {
 
 class EnemyShoot;

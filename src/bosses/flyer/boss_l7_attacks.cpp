@@ -21,7 +21,8 @@ constexpr float LEVELLING_SECONDS = 0.5f, LEVEL_DEGREES = 0.01f;
 bool BossL7Machine::RandomSelectAttack() {
     if (attack.selectGun > 0) return SelectAttack(attack.selectGun);
     const int band = static_cast<int>(RandomRange(1.0f, ATTACK_DRAW_MAX) / ATTACK_DRAW_BAND);
-    const int chosen = holders->isDestroyOne() ? Clamp<int>(band + lasers, laserShock, liftUp) : Clamp<int>(band, tripleCannon, lasers);
+    const int chosen = holders->isDestroyOne() ? Clamp<int>(band + lasers, laserShock, liftUp)
+                                               : Clamp<int>(band, tripleCannon, lasers);
     return std::exchange(lastSelectedAttack, chosen) != chosen && SelectAttack(chosen);
 }
 
@@ -53,13 +54,15 @@ bool BossL7Machine::FlyToAttack(Approach& approach, float arrivalRadius, States:
 // Energy balls: a firing run from A to B.
 
 State BossL7Machine::StAttackEnergyBallsMoveToPointA() {
-    Approach approach(ZoneCenter() + attack.energyBalls.positionA, attack.energyBalls.speedToA, Approach::Slowing::withinTwoUnits);
+    Approach approach(ZoneCenter() + attack.energyBalls.positionA, attack.energyBalls.speedToA,
+                      Approach::Slowing::withinTwoUnits);
     while (FlyToAttack(approach, ARRIVAL_RADIUS, &BossL7Machine::StAttackEnergyBallsGunsActive)) co_yield true;
 }
 
 State BossL7Machine::StAttackEnergyBallsGunsActive() {
     guns->showEnergyBalls = true;
-    do co_yield true; while (!guns->isAnimGunsOn());
+    do co_yield true;
+    while (!guns->isAnimGunsOn());
     states.SetState(&BossL7Machine::StAttackEnergyBallsMoveToPointB);
 }
 
@@ -76,9 +79,11 @@ State BossL7Machine::StAttackEnergyBallsMoveToPointB() {
 State BossL7Machine::StAttackEnergyBallsEnd() {
     guns->SetEnergyBallsShot(false);
     guns->showEnergyBalls = false;
-    do co_yield true; while (!guns->isAnimGunsOff());
+    do co_yield true;
+    while (!guns->isAnimGunsOff());
     const float endTime = Time::Now() + attack.energyBalls.timeWaitEnd;
-    do co_yield true; while (Time::Now() < endTime);
+    do co_yield true;
+    while (Time::Now() < endTime);
     states.SetState(&BossL7Machine::StRandomMove);
 }
 
@@ -93,7 +98,8 @@ State BossL7Machine::StAttackLaserMoveToPoint() {
 State BossL7Machine::StAttackLaserWaitForGun() {
     guns->showLaser = true;
     const float endTime = Time::Now() + attack.laser.waitTime;
-    do co_yield true; while (Time::Now() < endTime);
+    do co_yield true;
+    while (Time::Now() < endTime);
     states.SetState(&BossL7Machine::StAttackLaserMoveBetween);
 }
 
@@ -144,11 +150,14 @@ State BossL7Machine::StLaserShockToPosition() {
 State BossL7Machine::StLaserShockAttack() {
     const L7::AttackLaserShock& shock = attack.laserShock;
     guns->showLaserShock = true;
-    do co_yield true; while (!guns->isLaserShockActiveShot());
+    do co_yield true;
+    while (!guns->isLaserShockActiveShot());
     const float endTime = Time::Now() + shock.timeTo + RandomRange(-shock.timeToRandom, shock.timeToRandom);
-    do co_yield true; while (Time::Now() < endTime);
+    do co_yield true;
+    while (Time::Now() < endTime);
     guns->showLaserShock = false;
-    do co_yield true; while (!guns->isLaserShockIdle());
+    do co_yield true;
+    while (!guns->isLaserShockIdle());
     states.SetState(&BossL7Machine::StRandomMove);
 }
 
@@ -163,9 +172,11 @@ State BossL7Machine::StLiftUpToPosition() {
 State BossL7Machine::StLiftUpPrepareToAttack() {
     const float endTime = Time::Now() + attack.liftUp.time;
     guns->showLiftUp = true;
-    do co_yield true; while (Time::Now() < endTime);
+    do co_yield true;
+    while (Time::Now() < endTime);
     guns->showLiftUp = false;
-    do co_yield true; while (!guns->isLiftUpHide());
+    do co_yield true;
+    while (!guns->isLiftUpHide());
     states.SetState(&BossL7Machine::StRandomMove);
 }
 

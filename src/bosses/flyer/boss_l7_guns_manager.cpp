@@ -16,7 +16,8 @@ void BossL7GunsManager::Describe(Type<BossL7GunsManager>& type) {
 }
 
 void BossL7GunsManager::OnCheck(Checker& checker) const {
-    if (const auto cover = Require<Animator>("guns")) cover->Expect(checker, {GUNS_ANIM_SHOW}, {COVER_OPEN, COVER_CLOSED});
+    if (const auto cover = Require<Animator>("guns"))
+        cover->Expect(checker, {GUNS_ANIM_SHOW}, {COVER_OPEN, COVER_CLOSED});
 }
 
 void BossL7GunsManager::OnFirstFrame() {
@@ -52,7 +53,8 @@ State BossL7GunsManager::StIdle() {
 
 State BossL7GunsManager::StGunTurrent() {
     const float endTime = Time::Now() + timeShowTurrent;
-    do co_yield true; while (Time::Now() < endTime);
+    do co_yield true;
+    while (Time::Now() < endTime);
     gunsTurrents->OnActiveGun();
     while (!isTurrentDestroy()) co_yield true;
     states.SetState(&BossL7GunsManager::StIdle);
@@ -61,9 +63,11 @@ State BossL7GunsManager::StGunTurrent() {
 State BossL7GunsManager::StGunLaser() {
     OpenCover(true);
     gunsLaser->SetActiveGun(true);
-    do co_yield true; while (showLaser);
+    do co_yield true;
+    while (showLaser);
     OpenCover(false);
-    do co_yield true; while (!isAnimGunsOff());
+    do co_yield true;
+    while (!isAnimGunsOff());
     gunsLaser->SetActiveGun(false);
     states.SetState(&BossL7GunsManager::StIdle);
 }
@@ -71,9 +75,11 @@ State BossL7GunsManager::StGunLaser() {
 State BossL7GunsManager::StGunEnergyBalls() {
     OpenCover(true);
     gunsEnergyBalls->SetActiveGun(true);
-    do co_yield true; while (showEnergyBalls);
+    do co_yield true;
+    while (showEnergyBalls);
     OpenCover(false);
-    do co_yield true; while (!isAnimGunsOff());
+    do co_yield true;
+    while (!isAnimGunsOff());
     gunsEnergyBalls->SetActiveGun(false);
     states.SetState(&BossL7GunsManager::StIdle);
 }
@@ -87,7 +93,8 @@ State BossL7GunsManager::StGunTriplecannon() {
     } while (showTriplecannon);
     gunsTriplecannon->SetCanShoot(false);
     OpenCover(false);
-    do co_yield true; while (!isAnimGunsOff());
+    do co_yield true;
+    while (!isAnimGunsOff());
     evtTripleCannonEnd.Raise();
     gunsTriplecannon->SetActiveGun(false);
     states.SetState(&BossL7GunsManager::StIdle);
@@ -96,9 +103,11 @@ State BossL7GunsManager::StGunTriplecannon() {
 State BossL7GunsManager::StGunLiftUp() {
     OpenCover(true);
     gunsLiftUp->SetActiveGun(true);
-    do co_yield true; while (showLiftUp);
+    do co_yield true;
+    while (showLiftUp);
     OpenCover(false);
-    do co_yield true; while (!isAnimGunsOff());
+    do co_yield true;
+    while (!isAnimGunsOff());
     gunsLiftUp->SetActiveGun(false);
     states.SetState(&BossL7GunsManager::StIdle);
 }
@@ -106,10 +115,12 @@ State BossL7GunsManager::StGunLiftUp() {
 State BossL7GunsManager::StGunLaserShock() {
     OpenCover(true);
     gunsLaserShock->activeGun = true;
-    do co_yield true; while (showLaserShock);
+    do co_yield true;
+    while (showLaserShock);
     gunsLaserShock->activeGun = false;
     OpenCover(false);
-    do co_yield true; while (!isAnimGunsOff());
+    do co_yield true;
+    while (!isAnimGunsOff());
     states.SetState(&BossL7GunsManager::StIdle);
 }
 

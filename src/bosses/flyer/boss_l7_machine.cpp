@@ -50,7 +50,9 @@ void BossL7Machine::OnCheck(Checker& checker) const {
 void BossL7Machine::OnOutline(Outline& outline) const {
     const Vec2 center = ZoneCenter();
     const auto line = [&](Vec2 from, Vec2 to, Color color) { outline.Line(center + from, center + to, color); };
-    const auto level = [&](float y, Color color) { line({-freeMoveZone.size.x / 2, y}, {freeMoveZone.size.x / 2, y}, color); };
+    const auto level = [&](float y, Color color) {
+        line({-freeMoveZone.size.x / 2, y}, {freeMoveZone.size.x / 2, y}, color);
+    };
     level(freeMoveZone.yPositionActivateRaise, Colors::BLUE);
     level(freeMoveZone.yPositionUpStopRaise, Colors::YELLOW);
     level(exhaust.oyPosition, Colors::CYAN);
@@ -108,13 +110,15 @@ State BossL7Machine::StWaitForActive() {
 State BossL7Machine::StClosedPartDown() {
     engine->SetLockExhaust(false);
     animDown->SetBool(BOSS_ACTIVE, true);
-    do co_yield true; while (!animDown->IsInState(CLOSED_STATE));
+    do co_yield true;
+    while (!animDown->IsInState(CLOSED_STATE));
     states.SetState(&BossL7Machine::StFirstStartMove);
 }
 
 State BossL7Machine::StFirstStartMove() {
     engine->enabledEngine = true;
-    do co_yield true; while (!engine->isFirstMove());
+    do co_yield true;
+    while (!engine->isFirstMove());
     states.SetState(&BossL7Machine::StTurrentFreeMove);
 }
 
@@ -186,7 +190,8 @@ State BossL7Machine::StExhaustActiveAgain() {
 
 State BossL7Machine::StExhaustEnableEngine() {
     engine->enabledEngine = true;
-    do co_yield true; while (!engine->isFirstMove());
+    do co_yield true;
+    while (!engine->isFirstMove());
     engine->enabledEngine = false;
     states.SetState(&BossL7Machine::StRandomMove);
 }

@@ -22,7 +22,8 @@ void BossL7Turrents::Describe(Type<BossL7Turrents>& type) {
 
 void BossL7Turrents::OnOutline(Outline& outline) const {
     for (const auto& [path, offset] : {std::pair(LEFT_TURRET, fallOutLeft), std::pair(RIGHT_TURRET, fallOutRight)}) {
-        if (const auto turret = Find(path)) outline.Circle(Vec2(turret->Position()) + offset, DROP_MARK_RADIUS, Colors::RED);
+        if (const auto turret = Find(path))
+            outline.Circle(Vec2(turret->Position()) + offset, DROP_MARK_RADIUS, Colors::RED);
     }
 }
 
@@ -41,16 +42,19 @@ State BossL7Turrents::StOpenGuns() {
     gunTurrentLeft->Object().Parent()->SetActive(true);
     gunTurrentRight->Object().Parent()->SetActive(true);
     while (gunTurrentLeft->IsEnergy() && gunTurrentRight->IsEnergy()) co_yield true;
-    states.SetState(gunTurrentLeft->IsEnergy() ? &BossL7Turrents::StThrowTurrentLeft : &BossL7Turrents::StThrowTurrentRight);
+    states.SetState(gunTurrentLeft->IsEnergy() ? &BossL7Turrents::StThrowTurrentLeft
+                                               : &BossL7Turrents::StThrowTurrentRight);
 }
 
 State BossL7Turrents::StThrowTurrentLeft() {
-    do co_yield true; while (gunTurrentLeft->IsEnergy());
+    do co_yield true;
+    while (gunTurrentLeft->IsEnergy());
     DropGun(*gunTurrentLeft, fallOutLeft);
 }
 
 State BossL7Turrents::StThrowTurrentRight() {
-    do co_yield true; while (gunTurrentRight->IsEnergy());
+    do co_yield true;
+    while (gunTurrentRight->IsEnergy());
     DropGun(*gunTurrentRight, fallOutRight);
 }
 

@@ -25,17 +25,23 @@ Vec2 StepToward(Vec2 position, Vec2 target, float speed) {
 }
 
 Approach::Approach(Vec2 point, float baseSpeed, Slowing kind)
-    : target(point), fullSpeed(baseSpeed), slowing(kind), currentSpeed(baseSpeed), currentSpeedUp(LACK_AT_START * baseSpeed) {}
+    : target(point),
+      fullSpeed(baseSpeed),
+      slowing(kind),
+      currentSpeed(baseSpeed),
+      currentSpeedUp(LACK_AT_START * baseSpeed) {}
 
 Vec2 Approach::Step(Vec2 position) {
     const float distance = Distance(position, target);
     if (slowing == Slowing::withinOneUnit && distance < 1) currentSpeed = SlowedNearEnd(fullSpeed, lastDistance);
     const float speed = currentSpeed - currentSpeedUp;
-    if (slowing == Slowing::withinTwoUnits && distance < SLOWING_DISTANCE) currentSpeed = SlowedNearEnd(fullSpeed, distance);
+    if (slowing == Slowing::withinTwoUnits && distance < SLOWING_DISTANCE)
+        currentSpeed = SlowedNearEnd(fullSpeed, distance);
     lastDistance = distance;
     currentSpeedUp *= LACK_AT_START;
     // The descent, which does not slow down, ends by passing its height, so its last step is not cut.
-    return slowing == Slowing::never ? Normalized(target - position) * speed * Time::STEP : StepToward(position, target, speed);
+    return slowing == Slowing::never ? Normalized(target - position) * speed * Time::STEP
+                                     : StepToward(position, target, speed);
 }
 
 FreeRun::FreeRun(const FreeMoveZone& freeMoveZone, float zoneCenterX)

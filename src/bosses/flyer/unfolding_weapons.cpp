@@ -42,19 +42,23 @@ void BossL7LaserShock::OnFirstFrame() {
 }
 
 State BossL7LaserShock::StIdle() {
-    do co_yield true; while (!activeGun);
+    do co_yield true;
+    while (!activeGun);
     states.SetState(&BossL7LaserShock::StAttack);
 }
 
 State BossL7LaserShock::StAttack() {
     Show(true);
     laserTopAnim->SetBool(OPEN, true);
-    do co_yield true; while (!laserTopAnim->IsInState(TOP_ON));
+    do co_yield true;
+    while (!laserTopAnim->IsInState(TOP_ON));
     Fire(true);
-    do co_yield true; while (activeGun);
+    do co_yield true;
+    while (activeGun);
     Fire(false);
     laserTopAnim->SetBool(OPEN, false);
-    do co_yield true; while (!laserTopAnim->IsInState(TOP_OFF));
+    do co_yield true;
+    while (!laserTopAnim->IsInState(TOP_OFF));
     Show(false);
     states.SetState(&BossL7LaserShock::StIdle);
 }
