@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include "command.h"
+#include "monkey.h"
 #include "objects.h"
+#include "platform/base/random.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/layout.h"
+#include "run.h"
 
 /// The verbs that stand in for the player's hands.
 namespace Varnel::Play {
@@ -76,8 +79,12 @@ Action ClickVerb(Line& line) {
     };
 }
 
+Action MonkeyVerb(Line& line) {
+    return [frames = FramesIn(line.Take<float>("the seconds"))](Run&) { return Monkey(frames, Random::ClockTicks()); };
+}
+
 constexpr Verb VERBS[] = {{"down", DownVerb},   {"up", UpVerb},       {"press", PressVerb}, {"pad", PadVerb},
-                          {"touch", TouchVerb}, {"mouse", MouseVerb}, {"click", ClickVerb}};
+                          {"touch", TouchVerb}, {"mouse", MouseVerb}, {"click", ClickVerb}, {"monkey", MonkeyVerb}};
 
 }  // namespace
 
