@@ -11,7 +11,10 @@ class CratesTest : public EngineTest {
 protected:
     /// Over a floor at height 0.
     void Stage(const std::string& objects) {
-        Load(R"(<object template="pool/all"/>
+        Load(R"(<object name="pool">
+                    <use template="pool/effects"/><use template="pool/weapons"/><use template="pool/crew"/>
+                    <use template="pool/crates"/><use template="pool/enemies"/>
+                </object>
                 <object layer="Ground" position="0 -1"><BoxCollider size="100 2"/></object>)" +
              objects);
         Frames();

@@ -15,7 +15,10 @@ protected:
     static constexpr auto GUY = R"(<object name="Guy" template="crew/blue" position="0 0.7"/>)";
 
     void Enter(const std::string& objects) {
-        Load(R"(<object template="pool/all"/>
+        Load(R"(<object name="pool">
+                    <use template="pool/effects"/><use template="pool/weapons"/><use template="pool/crew"/>
+                    <use template="pool/crates"/><use template="pool/enemies"/>
+                </object>
                 <object layer="Ground" position="0 -1"><BoxCollider size="200 2"/></object>)" +
              objects);
         Frames(3);
