@@ -25,8 +25,7 @@ void WallAttack::Describe(Type<WallAttack>& type) {
 }
 
 void ChargeAttack::Describe(Type<ChargeAttack>& type) {
-    type.Setting("speed", &ChargeAttack::speed)
-        .Setting("speedMultiplied", &ChargeAttack::speedMultiplied);
+    type.Setting("speed", &ChargeAttack::speed).Setting("speedMultiplied", &ChargeAttack::speedMultiplied);
 }
 
 void MadnessAttack::Describe(Type<MadnessAttack>& type) {

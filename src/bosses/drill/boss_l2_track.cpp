@@ -29,12 +29,12 @@ void BossL2Track::OnFirstFrame() {
 }
 
 void BossL2Track::OnStep() {
-    const Vec2 step = move * Time::STEP;
+    const Vec2 shift = move * Time::STEP;
     move *= speedMultiplier;
     if (boss && !HasArrived()) {
-        const bool isLastStep = Length(step) > moveDistance;
-        boss->Object().Move(isLastStep ? Normalized(move) * moveDistance : step);
-        moveDistance = isLastStep ? 0 : moveDistance - Length(step);
+        const bool isLastStep = Length(shift) > moveDistance;
+        boss->Object().Move(isLastStep ? Normalized(move) * moveDistance : shift);
+        moveDistance = isLastStep ? 0 : moveDistance - Length(shift);
     }
     if (std::abs(move.x) < stopTrackSpeed) {
         stopTrackSpeed = NO_STOP_SPEED;
