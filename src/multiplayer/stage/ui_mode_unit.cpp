@@ -1,5 +1,7 @@
 #include "multiplayer/stage/ui_mode_unit.h"
 
+#include <algorithm>
+
 #include "multiplayer/common/any_player.h"
 #include "multiplayer/container_mulit_player.h"
 #include "multiplayer/stage/ui_mode_match.h"

@@ -105,7 +105,7 @@ V& Slot(V& member) {
 }
 template <class V>
 V& Slot(std::optional<V>& member) {
-    return member.emplace();
+    return member.emplace(V{});
 }
 
 template <class V>

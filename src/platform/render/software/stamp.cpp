@@ -1,6 +1,7 @@
 #include "platform/render/software/stamp.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Varnel {
 
