@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio_system.h"
+#include "platform/audio/mixer.h"
 #include "platform/audio/sound_file.h"
 #include "platform/storage/package.h"
 #include "support/engine_test.h"
@@ -14,10 +15,11 @@ constexpr float LEVEL = 0.25f;
 
 /// The samples of a stereo recording.
 struct Recording {
+    /// Before the master gain.
     float Peak(int side) const {
         float peak = 0;
         for (size_t i = side; i < samples.size(); i += 2) peak = std::max(peak, std::abs(samples[i]));
-        return peak;
+        return peak / Mixer::MASTER_GAIN;
     }
 
     std::vector<float> samples;
@@ -115,7 +117,7 @@ TEST_F(AudioTest, ACrowdIsThinnedAndDoesNotClip) {
     }
     source->volume = 0.2f;
     EXPECT_NEAR(Record(10).Peak(0), 5 * 0.2f * LEVEL, 0.02f);
-    source->volume = 1;
+    source->volume = 1 / Mixer::MASTER_GAIN;
     const std::vector<float> loud = Record(10).samples;
     EXPECT_LT(std::ranges::count_if(loud, [](float sample) { return std::abs(sample) > 0.9999f; }), PER_FRAME / 2);
 }

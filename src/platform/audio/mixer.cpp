@@ -11,7 +11,6 @@
 
 namespace Varnel {
 namespace {
-
 constexpr int RECORDING_RATE = 44100;
 constexpr int RECORDING_CHANNELS = 2;
 constexpr int RECORDED_PER_FRAME = static_cast<int>(RECORDING_RATE * Time::FRAME + 0.5f);
@@ -41,6 +40,7 @@ Mixer::Mixer(ALCdevice* opened, std::vector<ALCint> attributes) : device(opened,
     if (device) context.reset(alcCreateContext(device.get(), attributes.data()));
     if (!context || !alcMakeContextCurrent(context.get())) throw std::runtime_error("sound cannot be mixed");
     alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, MASTER_GAIN);
 }
 
 void Mixer::DestroyContext(ALCcontext* context) {

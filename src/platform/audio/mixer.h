@@ -16,6 +16,9 @@ namespace Varnel {
 /// Turns the sounds that are to be heard into output, for the sound device or for a file. Only one exists at a time.
 class Mixer {
 public:
+    /// Headroom, so that a string of blasts over the music stays clear of the limiter.
+    static constexpr float MASTER_GAIN = 0.6f;
+
     /// Null when there is no device. It may be slow, and may be called on another thread.
     static std::unique_ptr<Mixer> ForDevice();
     /// Each EndFrame adds a frame's worth of sound to a WAV file. Raises an error when that cannot be made.
