@@ -1,23 +1,27 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "ai/editor/components_manager.h"
 #include "ai/nodes/composites.h"
+#include "ai/nodes/decorators.h"
 #include "platform/storage/text_asset.h"
 
 namespace Varnel::Game::Behavior {
 
 class UnitWindow;
 
-/// The values that the host's menus call back with, beside the nodes' element names.
+/// The values that the host's menus call back with.
 namespace MenuValue {
 inline constexpr std::string_view COPY_UNIT = "Copy-Unit", CUT_UNIT = "Cut-Unit", HOLD = "Hold";
 inline constexpr std::string_view COPY_LEAF = "copy", CUT_LEAF = "cut", PASTE = "Paste";
 /// Followed by "Class|Member".
 inline constexpr std::string_view ADD_ACTIONS = "Add-Actions:";
+inline constexpr std::array BRANCHES{Selector::NAME, Sequence::NAME,   RandomSelector::NAME,
+                                     Inverter::NAME, UntilFalse::NAME, UntilTrue::NAME};
 }  // namespace MenuValue
 
 /// What the node windows ask of the program that shows them.

@@ -68,8 +68,8 @@ private:
         } else if (value.starts_with(MenuValue::ADD_ACTIONS)) {
             const auto names = Split(value.substr(MenuValue::ADD_ACTIONS.size()), "|");
             if (names.size() == 2) CreateAction(std::string(names[0]), std::string(names[1]));
-        } else if (auto node = arrang.tree.BuildComponent({.name = std::string(value)})) {
-            ShowAdd(std::move(node));
+        } else if (std::ranges::count(MenuValue::BRANCHES, value) > 0) {
+            ShowAdd(arrang.tree.BuildComponent({.name = std::string(value)}));
         }
     }
 

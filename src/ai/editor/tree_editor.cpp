@@ -1,7 +1,6 @@
 #include "ai/editor/tree_editor.h"
 
 #include "ai/behavior_ai.h"
-#include "ai/nodes/decorators.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
 #include "platform/render/gui_canvas.h"
@@ -191,10 +190,7 @@ void TreeEditor::MenuComponentDelete(MenuCallback callback, std::string_view ele
 
 void TreeEditor::MenuComponentAdd(MenuCallback callback) {
     OpenMenu(std::move(callback), [this] {
-        for (const std::string_view kind : {Selector::NAME, Sequence::NAME, RandomSelector::NAME, Inverter::NAME,
-                                            UntilFalse::NAME, UntilTrue::NAME}) {
-            Offer(std::string(kind), kind);
-        }
+        for (const std::string_view kind : MenuValue::BRANCHES) Offer(std::string(kind), kind);
         if (tree->clipboard) Offer("Paste", MenuValue::PASTE);
         OfferLeaves();
     });

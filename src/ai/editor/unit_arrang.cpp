@@ -31,7 +31,8 @@ void UnitArrang::BuildArrangMap(BComponent& node, size_t row) {
 
 UnitWindow& UnitArrang::WindowOf(BComponent& node) {
     std::unique_ptr<UnitWindow>& nodeWindow = windows[&node];
-    if (!nodeWindow) nodeWindow = MakeWindow(node, *this);
+    // A window without its node is left over from another that had the same address.
+    if (!nodeWindow || !nodeWindow->unit) nodeWindow = MakeWindow(node, *this);
     return *nodeWindow;
 }
 

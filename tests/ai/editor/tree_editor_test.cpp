@@ -126,6 +126,25 @@ TEST_F(TreeEditorTest, ParentsSitOverTheirChildrenAndNoWindowsOverlap) {
     }
 }
 
+TEST_F(TreeEditorTest, NodesCanBeAddedAfterACutLeafHasLeftTheClipboard) {
+    Open("<root><sequence>" + HOP + HOP + "</sequence></root>");
+    Pick(WindowAt(2, 0), OptionsButtonRect, {"Cut"});
+    Pick(WindowAt(2, 0), OptionsButtonRect, {"Copy"});
+    Pick(WindowAt(1, 0), AddButtonRect, {"Paste"});
+    InsertAt(WindowAt(1, 0), 0);
+    EXPECT_EQ(Saved(), "root(sequence(Hop Hop))");
+}
+
+TEST_F(TreeEditorTest, TheTreeScrollsByWheelAndKeys) {
+    Open("<root>" + HOP + "</root>");
+    const Vec2 before = editor->ToScreen({0, 0});
+    InputSystem::Current().Feed(MouseWheelEvent{-1});
+    InputSystem::Current().Feed(KeyEvent{Key::UpArrow, true});
+    Frames(2);
+    EXPECT_LT(editor->ToScreen({0, 0}).x, before.x);
+    EXPECT_GT(editor->ToScreen({0, 0}).y, before.y);
+}
+
 TEST_F(TreeEditorTest, WhatCannotBeOpenedOrSavedIsReported) {
     EXPECT_THROW(Open("<root>"), DataError);
     EXPECT_THROW(editor->Open("nothing"), DataError);
