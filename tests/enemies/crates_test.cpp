@@ -1,6 +1,7 @@
 // What tests/play/crates.play cannot show: exact figures, second lives, and loads other than the player.
 
 #include "core/pool/pool_manager.h"
+#include "enemies/crates/box_spring.h"
 #include "enemies/crates/box_step.h"
 #include "support/engine_test.h"
 
@@ -125,6 +126,39 @@ TEST_F(CratesTest, ASteppedCrateIgnoresEnemiesAndStartsAfreshWhenReactivated) {
     At("crate").SetActive(true);
     stepOn("walker", 1.5f);
     EXPECT_FALSE(At("crate").IsActive());
+}
+
+TEST_F(CratesTest, ASpringForgetsARiderWhoDiesOnIt) {
+    Stage(R"(<object name="spring" template="crates/spring" position="0 0.5"><BoxSpring jumpTime="3"/></object>
+             <object template="enemies/runner_standing" position="0 1.7"/>)");
+    const auto springState = [] {
+        const Bound<ReadableInfo> state = At<BoxSpring>("spring").FindReadable("springStates");
+        return ValueText(state.info->Get(state.owner));
+    };
+    Seconds(0.5f);
+    ASSERT_EQ(springState(), "StSpringSomeone");
+    At<UnitBase>("runner_standing").OnInstancKill(HitMessage{});
+    Seconds(0.5f);
+    EXPECT_EQ(springState(), "StSpringIdle");
+    Seconds(3);
+    EXPECT_EQ(springState(), "StSpringIdle");
+}
+
+TEST_F(CratesTest, ASpringCutOffInItsAnimationAnimatesAgainWhenShownAgain) {
+    Stage(R"(<object name="spring" template="crates/spring" position="0 0.5"><BoxSpring jumpTime="3"/></object>
+             <object name="rider" template="enemies/runner_standing" position="0 1.7"/>)");
+    Seconds(0.1f);
+    ASSERT_TRUE(Scene::FindByName("spring_puff"));
+    At("spring").SetActive(false);
+    At("rider").SetPosition({5, 0.7f, 0});
+    Seconds(1);
+    ASSERT_FALSE(Scene::FindByName("spring_puff"));
+
+    At("spring").SetActive(true);
+    Seconds(0.5f);
+    At("rider").SetPosition({0, 1.7f, 0});
+    Seconds(0.2f);
+    EXPECT_TRUE(Scene::FindByName("spring_puff"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "core/movers/fx_follow.h"
 #include "core/pool/pool_manager.h"
 #include "enemies/base/enemy_targets.h"
+#include "enemies/traps/enemy_rocketman.h"
 #include "enemies/traps/enemy_static.h"
 #include "platform/render/renderer.h"
 #include "player/guy/guy.h"
@@ -146,6 +148,60 @@ TEST_F(EnemyTest, ShootersCarryOnWithoutProjectilesOrTrails) {
     EXPECT_EQ(StateOf(At("ladler")), "StateSeeGuy");
     EXPECT_EQ(StateOf(At("riveter")), "StWaitForShoot");
     EXPECT_LT(At("rocket_flyer").Position().x, 3);
+}
+
+TEST_F(EnemyTest, AThrowerCutOffInItsFlashThrowsAgainWhenShownAgain) {
+    Enter(std::string(GUY) + R"(<object template="enemies/ladler" position="5 0.69"/>)");
+    const SceneObject& flash = At("ladler/arm/showme");
+    const auto flashesWithin = [&](float seconds) {
+        for (float waited = 0; waited < seconds && !flash.IsActive(); waited += Time::FRAME) Frames();
+        return flash.IsActive();
+    };
+    ASSERT_TRUE(flashesWithin(3));
+    PoolManager::Instance()->Push(Scene::FindByName("slag"));
+    At("ladler").SetActive(false);
+    At("ladler").SetActive(true);
+    EXPECT_FALSE(flash.IsActive());
+    EXPECT_TRUE(flashesWithin(4)) << StateOf(At("ladler"));
+}
+
+TEST_F(EnemyTest, AReusedFlyerKeepsItsOwnTrailAndEachTrailGoesBackOnce) {
+    Enter(GUY);
+    /// The newest active trail that follows the flyer.
+    const auto trailOf = [](const SceneObject& flyer) {
+        Ref<SceneObject> newest;
+        for (const Ref<FxFollow>& follow : Scene::FindAll<FxFollow>()) {
+            if (follow->someObject == &flyer) newest = &follow->Object();
+        }
+        return newest;
+    };
+    const auto flyOnce = [&] {
+        const Ref<SceneObject> flyer = Pull("enemies/rocket_flyer", {6, 2.2f});
+        flyer->Get<EnemyRocketman>()->liveTime = 10;
+        Seconds(0.5f);
+        EXPECT_EQ(StateOf(*flyer), "StateMove");
+        return std::pair{flyer, trailOf(*flyer)};
+    };
+
+    const auto [flyer, first] = flyOnce();
+    ASSERT_TRUE(first);
+    HitMessage{.Power = 99}.SendTo(*flyer);
+    PoolManager::Instance()->Push(flyer);
+    Seconds(1);
+    const auto [again, second] = flyOnce();
+    ASSERT_EQ(again, flyer);
+    ASSERT_TRUE(second);
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(first->IsActive());
+    Seconds(2);
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_TRUE(second->IsActive());
+
+    HitMessage{.Power = 99}.SendTo(*flyer);
+    Seconds(3.5f);
+    EXPECT_FALSE(second->IsActive());
+    const Ref<SceneObject> one = Pull("enemies/effects/rocket_exhaust", {0, 9});
+    EXPECT_NE(Pull("enemies/effects/rocket_exhaust", {0, 9}), one);
 }
 
 TEST_F(EnemyTest, ALaunchGivenToTheUnitLiftsAMovingWalker) {
