@@ -52,10 +52,11 @@ bool BoxCrush::CanSettleOn(const SceneObject& support) const {
 
 State BoxCrush::StFall() {
     ShowStanding(false);
-    for (float angle = 0;; angle += ANGLE_CONST * Time::Delta()) {
+    for (float angle = 0;;) {
         const Vec3 drop = currentSpeed(angle, fallSpeedMax);
         if (const Ref<SceneObject> found = CheckGround(drop, true); found && IsStoppedBy(*found)) co_return;
         Object().Translate(drop);
+        angle += ANGLE_CONST * Time::Delta();
         co_yield true;
     }
 }

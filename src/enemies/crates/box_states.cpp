@@ -33,10 +33,12 @@ Vec3 Box::currentSpeed(float angle, float maxSpeed) {
 
 State Box::StFall() {
     ShowStanding(false);
-    for (float angle = 0;; angle += ANGLE_CONST * Time::Delta()) {
+    // The phase grows by the time of the frame that has moved the crate.
+    for (float angle = 0;;) {
         const Vec3 drop = currentSpeed(angle, MAX_SPEED);
         if (const Ref<SceneObject> found = CheckGround(drop, true)) co_return LandOn(*found);
         Object().Translate(drop);
+        angle += ANGLE_CONST * Time::Delta();
         co_yield true;
     }
 }
