@@ -1,3 +1,5 @@
+#include "ai/behavior_ai.h"
+#include "ai/nodes/actions.h"
 #include "core/movers/fx_follow.h"
 #include "core/pool/pool_manager.h"
 #include "enemies/base/enemy_targets.h"
@@ -202,6 +204,29 @@ TEST_F(EnemyTest, AReusedFlyerKeepsItsOwnTrailAndEachTrailGoesBackOnce) {
     EXPECT_FALSE(second->IsActive());
     const Ref<SceneObject> one = Pull("enemies/effects/rocket_exhaust", {0, 9});
     EXPECT_NE(Pull("enemies/effects/rocket_exhaust", {0, 9}), one);
+}
+
+TEST_F(EnemyTest, TheSawWalkersTreesAreWholeAndReadBackAsWritten) {
+    const auto countUnbound = [](const auto& self, const Behavior::BComponent& node) -> int {
+        const auto* leaf = dynamic_cast<const Behavior::AAction*>(&node);
+        int unbound = leaf && leaf->isError() ? 1 : 0;
+        for (const auto& child : node.childrenComponents()) unbound += self(self, *child);
+        return unbound;
+    };
+    for (const std::string name : {"enemies/ripper", "enemies/thug"}) {
+        SCOPED_TRACE(name);
+        Enter(fmt::format(R"(<object name="walker" template="{}" position="0 0.7"/>)", name));
+        const BehaviorAI& ai = At<BehaviorAI>("walker");
+        ASSERT_TRUE(ai.behaviour() && ai.behaviour()->rootComponent());
+        const Behavior::RootSelector& root = *ai.behaviour()->rootComponent();
+        EXPECT_EQ(countUnbound(countUnbound, root), 0);
+
+        const std::string written = root.ToXmlString();
+        const auto reread = ai.MakeNewBehaviors(written);
+        ASSERT_TRUE(reread->rootComponent());
+        EXPECT_EQ(reread->rootComponent()->ToXmlString(), written);
+        EXPECT_EQ(reread->rootComponent()->ToString(), root.ToString());
+    }
 }
 
 TEST_F(EnemyTest, ALaunchGivenToTheUnitLiftsAMovingWalker) {
