@@ -88,6 +88,10 @@ TEST_F(Hints, PrintThePackagedBindingsWhateverIsStored) {
 
 TEST_F(Hints, FollowTheDeviceInUse) {
     Boot(R"(<object name="sign"><FxTgActivator/><object name="pad"/><object name="touch"/></object>)");
+    // The keyboard alone: neither glyph.
+    EXPECT_TRUE(!At("sign/touch").IsActive() && !At("sign/pad").IsActive());
+    Send(TouchEvent{0, {5, 5}});
+    Seconds(1);
     EXPECT_TRUE(At("sign/touch").IsActive() && !At("sign/pad").IsActive());
     Plug(1);
     Seconds(1);
