@@ -50,6 +50,26 @@ TEST_F(TouchPanel, FrozenButtonsKeepTheirStateUntilTheNextCheck) {
     EXPECT_FALSE(Panel().isJump());
 }
 
+TEST_F(TouchPanel, WithoutATouchScreenTheButtonsAnswerUnseenUntilAFingerOrThePlayerAsks) {
+    const auto sight = [] { return At<CanvasGroup>("touch/Controls").alpha; };
+    Seconds(CHECK_SECONDS);
+    EXPECT_TRUE(At("touch/Controls").IsActive());
+    EXPECT_EQ(sight(), 0);
+    Preferency::instance()->SetVcontrolAlwayShow(true);
+    Frames();
+    EXPECT_EQ(sight(), 1);
+    Preferency::instance()->SetVcontrolAlwayShow(false);
+    Frames();
+    EXPECT_EQ(sight(), 0);
+
+    Send(MouseMoveEvent{{10, 10}});
+    Send(KeyEvent{Key::Mouse0, true});
+    EXPECT_EQ(sight(), 0);
+    Touch(0, "fire");
+    EXPECT_TRUE(Panel().isShoot());
+    EXPECT_EQ(sight(), 1);
+}
+
 using Hints = InputTest;
 
 TEST_F(Hints, PrintThePackagedBindingsWhateverIsStored) {
@@ -68,6 +88,10 @@ TEST_F(Hints, PrintThePackagedBindingsWhateverIsStored) {
 
 TEST_F(Hints, FollowTheDeviceInUse) {
     Boot(R"(<object name="sign"><FxTgActivator/><object name="pad"/><object name="touch"/></object>)");
+    // The keyboard alone: neither glyph.
+    EXPECT_TRUE(!At("sign/touch").IsActive() && !At("sign/pad").IsActive());
+    Send(TouchEvent{0, {5, 5}});
+    Seconds(1);
     EXPECT_TRUE(At("sign/touch").IsActive() && !At("sign/pad").IsActive());
     Plug(1);
     Seconds(1);

@@ -4,6 +4,8 @@
 
 #include "platform/services/application_system.h"
 #include "platform/storage/package.h"
+#include "platform/ui/layout.h"
+#include "progression/achievements/steam_achieve_manager.h"
 #include "support/engine_test.h"
 #include "ui/dialog/ui_dialog.h"
 
@@ -117,6 +119,31 @@ TEST_F(Dialogs, EveryPackagedLineIsInThreeLanguagesAndOnlyTheSmallPrintScrolls) 
         }
         EXPECT_THAT(languages, ElementsAre("English", "German", "Polish")) << ToText(id);
     }
+}
+
+TEST_F(Dialogs, PopUpsOfAchievementsMakeRoomForTheBoxAndGoBackAfterIt) {
+    Open(R"(<object template="managers/achievements"/><object template="achievements/pop_ups"/>
+            <object template="dialog/mind" id="l1_hole" active="false"/>)");
+    const auto bounds = [](const std::string& path) { return Placement::Of(At(path)).ScreenBounds(); };
+    const std::string card = "achievements/cards/" + ToText(AchieveNames::KXKillMe);
+    SteamAchieveManager::instance()->OnAchieve(AchieveNames::KXKillMe);
+    Frames(2);
+    ASSERT_TRUE(At(card).IsActive());
+    const Rect alone = bounds(card);
+    const Vec3 rest = At("achievements/cards").LocalPosition();
+
+    At("l1_hole").SetActive(true);
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames();
+        const bool isOut = !At<UIDialog>("dialog").isDialogAnimHide();
+        EXPECT_FALSE(isOut && bounds(card).Overlaps(bounds("dialog/dialogbox"))) << "frame " << frame;
+    }
+    EXPECT_TRUE(At<UIDialog>("dialog").isDialogAnimShow());
+    EXPECT_GT(bounds(card).y, alone.y);
+
+    Seconds(8);
+    EXPECT_TRUE(At<UIDialog>("dialog").isDialogAnimHide());
+    EXPECT_EQ(At("achievements/cards").LocalPosition(), rest);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ void FxTgActivator::OnFirstFrame() {
 void FxTgActivator::OnFrame() {
     if (!check.IsDue()) return;
     const bool isTouchWanted = AreTouchControlsWanted();
-    if (touch) touch->SetActive(isTouchWanted);
+    // The touch glyph names a button, so it goes with the buttons when they are out of sight.
+    if (touch) touch->SetActive(isTouchWanted && AreTouchButtonsInSight());
     if (pad) pad->SetActive(!isTouchWanted);
 }
 

@@ -3,6 +3,8 @@
 #include "input/pads/control_pad_manager.h"
 #include "input/preferences/preferency.h"
 #include "platform/animation/animator.h"
+#include "platform/input/input.h"
+#include "platform/ui/widgets.h"
 
 namespace Varnel::Game {
 
@@ -18,6 +20,11 @@ bool AreTouchControlsWanted() {
     const auto preferences = Preferency::instance();
     const auto poller = ControlPadManager::instance();
     return (preferences && preferences->vcontrolAlwayShow()) || !poller || poller->controllsCount() == 0;
+}
+
+bool AreTouchButtonsInSight() {
+    const auto preferences = Preferency::instance();
+    return (preferences && preferences->vcontrolAlwayShow()) || Input::HasTouchScreen();
 }
 
 void VControl::Describe(Type<VControl>& type) {
@@ -51,12 +58,14 @@ void VControl::OnCheck(Checker& checker) const {
 void VControl::OnFirstFrame() {
     controls = Require("Controls");
     if (!controls) return;
+    look = controls->Get<CanvasGroup>();
     for (const Ref<SceneObject>& child : controls->Children()) {
         if (const auto button = child->Get<VButton>()) buttons[static_cast<size_t>(button->type)] = button;
     }
 }
 
 void VControl::OnFrame() {
+    if (look) look->alpha = AreTouchButtonsInSight() ? 1.0f : 0.0f;
     if (!controls || !visibilityCheck.IsDue()) return;
     const bool isWanted = AreTouchControlsWanted();
     controls->SetActive(isWanted);

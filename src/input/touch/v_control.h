@@ -5,6 +5,7 @@
 #include "core/state/singleton.h"
 #include "input/recurring.h"
 #include "input/touch/v_button.h"
+#include "platform/ui/widgets.h"
 
 namespace Varnel::Game {
 
@@ -13,6 +14,10 @@ inline constexpr float TOUCH_CHECK_SECONDS = 1;
 
 /// True while no pad is connected, or the player has asked to always see the touch buttons.
 bool AreTouchControlsWanted();
+
+/// Whether the touch buttons are to be seen: on a screen that takes fingers, or when the player has asked for them.
+/// A keyboard player without one keeps them, unseen, out of the way of the play.
+bool AreTouchButtonsInSight();
 
 /// The on-screen buttons of a scene, which are the children of its child "Controls".
 class VControl : public SingleTemp<VControl> {
@@ -50,6 +55,8 @@ private:
     void Slide(bool isShown);
 
     Ref<SceneObject> controls;
+    /// On "Controls", if the scene gives it one; it lets the buttons be there without being seen.
+    Ref<CanvasGroup> look;
     /// By type.
     std::array<Ref<VButton>, BUTTON_COUNT> buttons;
     Recurring visibilityCheck{TOUCH_CHECK_SECONDS};

@@ -86,6 +86,7 @@ bool WentDown(int pad, PadButton button) { return Devices().ButtonState(pad, but
 float Axis(int pad, PadAxis axis) { return Devices().AxisValue(pad, axis); }
 
 const std::vector<Touch>& Touches() { return Devices().Touches(); }
+bool HasTouchScreen() { return Devices().HasTouchScreen(); }
 Vec2 MousePosition() { return Devices().MousePosition(); }
 bool DidPointerMove() { return Devices().DidPointerMove(); }
 float MouseWheel() { return Devices().MouseWheel(); }

@@ -63,6 +63,8 @@ float Axis(int pad, PadAxis axis);
 
 /// The held left mouse button counts as a touch.
 const std::vector<Touch>& Touches();
+/// Whether the system has a screen that takes fingers, or a finger has touched the screen. The mouse does not count.
+bool HasTouchScreen();
 /// Pixels from the window's top left.
 Vec2 MousePosition();
 bool DidPointerMove();

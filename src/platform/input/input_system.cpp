@@ -82,6 +82,7 @@ void InputSystem::Apply(const TouchEvent& event) {
     Finger& finger = fingers[event.finger];
     finger.latch.Report(true);
     finger.position = event.position;
+    hasTouchScreen = true;
 }
 
 void InputSystem::Apply(const TouchEndEvent& event) {

@@ -29,6 +29,9 @@ public:
     const std::vector<Key>& ReleasedKeys() const { return releasedKeys; }
     const std::vector<std::string>& PadNames() const { return padNames; }
     const std::vector<Touch>& Touches() const { return touches; }
+    bool HasTouchScreen() const { return hasTouchScreen; }
+    /// The system reports a screen that takes fingers.
+    void NoteTouchScreen() { hasTouchScreen = true; }
 
     Vec2 MousePosition() const { return mousePosition; }
     bool DidPointerMove() const { return didPointerMove; }
@@ -82,6 +85,7 @@ private:
     float wheel = 0;
     bool isCursorWanted = true;
     int mouseUseFramesLeft = 0;
+    bool hasTouchScreen = false;
 };
 
 }  // namespace Varnel

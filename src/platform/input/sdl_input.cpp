@@ -30,6 +30,9 @@ bool IsSynthesised(const SDL_Event& event) {
 
 SdlInput::SdlInput(SDL_Window* gameWindow) : window(gameWindow) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning("Pads are not available: {}", SDL_GetError());
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDevice(index) != SDL_MOUSE_TOUCHID) InputSystem::Current().NoteTouchScreen();
+    }
 }
 
 SdlInput::~SdlInput() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/state/singleton.h"
 #include "progression/achievements/achieve_names.h"
 
@@ -12,7 +14,12 @@ public:
 
     void OnCheck(Checker& checker) const override;
 
+    /// Moves the pop-ups down out of the way of a box that hangs from the top of the screen, given in screen pixels,
+    /// or back up to where the scene put them.
+    void KeepClearOf(std::optional<Rect> screenArea);
+
 private:
+    void OnFirstFrame() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -21,6 +28,8 @@ private:
 
     /// Seconds.
     float showTime = 2;
+    /// Where the scene put them.
+    std::optional<Vec3> restPosition;
 };
 
 }  // namespace Varnel::Game

@@ -3,6 +3,7 @@
 #include "platform/services/application.h"
 #include "platform/storage/text_asset.h"
 #include "platform/ui/layout.h"
+#include "progression/achievements/achieve_ui.h"
 
 namespace Varnel::Game {
 
@@ -92,6 +93,17 @@ void UIDialog::OnFirstFrame() {
     txt = anim->Object().Require<UiText>("textbox");
     texts = Texts::FromXML(TextAsset::Find(TABLE_FILE).Text());
     if (img && txt) state.Restart(&UIDialog::StIdle);
+}
+
+void UIDialog::OnAfterFrame() {
+    // The pop-ups of earned achievements hang from the top as well; while the box is out they make room for it.
+    if (const auto popUps = AchieveUI::instance()) {
+        if (anim && !isDialogAnimHide()) {
+            popUps->KeepClearOf(Placement::Of(anim->Object()).ScreenBounds());
+        } else {
+            popUps->KeepClearOf(std::nullopt);
+        }
+    }
 }
 
 State UIDialog::StIdle() {

@@ -56,6 +56,8 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override { state.Step(); }
+    /// After the box's animation has moved it.
+    void OnAfterFrame() override;
 
     State StIdle();
     State StShow();
