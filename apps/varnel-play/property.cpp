@@ -33,7 +33,7 @@ Property::Property(const std::string& text) {
         memberName = text.substr(dot + 1);
         if (!Types::Find(componentName)) throw DataError(fmt::format("there is no component \"{}\"", componentName));
     } else if (colon == text.npos || !TryParse(text.substr(colon + 1), kind) || kind == Kind::member) {
-        throw DataError(fmt::format("\"{}\" is none of PATH:x, :y, :active and :Component.member", text));
+        throw DataError(fmt::format("\"{}\" is none of PATH:x, :y, :position, :active and :Component.member", text));
     }
     path = text.substr(0, colon);
 }
@@ -44,6 +44,7 @@ std::optional<Value> Property::Get() const {
     if (!object) return std::nullopt;
     if (kind == Kind::active) return object->IsActive();
     if (kind == Kind::activeSelf) return object->IsActiveSelf();
+    if (kind == Kind::position) return object->Position();
     if (kind != Kind::member) return object->Position()[Axis()];
 
     const Ref<Component> component = object->GetByTypeName(componentName);
@@ -60,6 +61,12 @@ void Property::Set(const std::string& text) const {
         case Kind::active:
         case Kind::activeSelf: object.SetActive(Parsed<bool>(text)); break;
         case Kind::member: SetMember(object, text); break;
+        case Kind::position: {
+            // A point in the plane keeps the object's depth.
+            const Vec2 point = Parsed<Vec2>(text.substr(0, text.find(' ', text.find(' ') + 1)));
+            object.SetPosition(Vec3(point, object.Position().z));
+            break;
+        }
         default:
             Vec3 position = object.Position();
             position[Axis()] = Parsed<float>(text);
