@@ -62,9 +62,10 @@ void Property::Set(const std::string& text) const {
         case Kind::activeSelf: object.SetActive(Parsed<bool>(text)); break;
         case Kind::member: SetMember(object, text); break;
         case Kind::position: {
-            // A point in the plane keeps the object's depth.
-            const Vec2 point = Parsed<Vec2>(text.substr(0, text.find(' ', text.find(' ') + 1)));
-            object.SetPosition(Vec3(point, object.Position().z));
+            // The object keeps its own depth, also when it is given another object's whole position.
+            Vec3 position = Parsed<Vec3>(text);
+            position.z = object.Position().z;
+            object.SetPosition(position);
             break;
         }
         default:
