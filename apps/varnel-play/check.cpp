@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <string>
+#include <utility>
 
+#include "platform/base/text.h"
 #include "platform/scene/checker.h"
 #include "platform/scene/component.h"
 #include "platform/scene/project.h"
@@ -14,17 +17,34 @@
 namespace Varnel::Play {
 namespace {
 
+/// The scenes that no menu leads to, and the components that may live in them alone.
+struct DeveloperRoom {
+    std::set<std::string, std::less<>> scenes;
+    std::set<std::string, std::less<>> components;
+};
+
+std::set<std::string, std::less<>> NamesIn(std::string_view list) {
+    std::set<std::string, std::less<>> names;
+    for (const std::string_view name : Split(list, ",")) names.emplace(name);
+    return names;
+}
+
 class ContentCheck final : public Checker {
 public:
+    explicit ContentCheck(DeveloperRoom room) : developerRoom(std::move(room)) {}
+
     void CheckScenes() {
         for (const std::string& name : SceneLibrary::SceneNames()) {
+            isDeveloperTree = developerRoom.scenes.contains(name);
             CheckTree("scene " + name, [&]() -> const SceneObject& {
                 sceneRoot = &library.SceneTree(name);
-                progress.Note(name, *sceneRoot);
+                // Nothing that lies only where players never go can be earned.
+                if (!isDeveloperTree) progress.Note(name, *sceneRoot);
                 return *sceneRoot;
             });
         }
         sceneRoot = nullptr;
+        isDeveloperTree = false;
     }
 
     /// A template that others nest may lean on them, so it is checked as part of those.
@@ -43,10 +63,19 @@ public:
         if (!Scene::Exists(firstScene)) Log::Write(level, fmt::format("The first scene, {}, is missing", firstScene));
 
         std::vector<std::string_view> unused;
+        std::vector<std::string_view> hidden;
         for (const TypeInfo* type : Types::All()) {
-            if (type->isPlaceable && !used.contains(type)) unused.push_back(type->name);
+            if (!type->isPlaceable || usedInPlay.contains(type)) continue;
+            if (!used.contains(type)) {
+                unused.push_back(type->name);
+            } else if (!developerRoom.components.contains(type->name)) {
+                hidden.push_back(type->name);
+            }
         }
         if (!unused.empty()) Log::Write(level, fmt::format("No scene or template uses {}", fmt::join(unused, ", ")));
+        if (!hidden.empty()) {
+            Log::Write(level, fmt::format("Only scenes that players never reach use {}", fmt::join(hidden, ", ")));
+        }
 
         for (const std::string& shortfall : progress.Shortfalls()) Log::Write(level, shortfall);
     }
@@ -78,6 +107,7 @@ private:
 
     void Check(const Component& component) {
         used.insert(&component.Description());
+        if (!isDeveloperTree) usedInPlay.insert(&component.Description());
         try {
             component.OnCheck(*this);
         } catch (const std::exception& error) {
@@ -93,7 +123,11 @@ private:
     SceneLibrary& library = World::Current().Library();
     std::string treeName;
     const SceneObject* sceneRoot = nullptr;
+    DeveloperRoom developerRoom;
+    bool isDeveloperTree = false;
     std::set<const TypeInfo*> used;
+    /// By a scene that players reach, or by a template, which may be made in any scene.
+    std::set<const TypeInfo*> usedInPlay;
     std::set<std::string> reported;
     ProgressCheck progress;
 };
@@ -101,8 +135,10 @@ private:
 }  // namespace
 
 void CheckContent() {
-    const bool isStrict = Package::Current().ReadXml("project.xml").Get("strict", false);
-    ContentCheck check;
+    const XmlNode project = Package::Current().ReadXml("project.xml");
+    const bool isStrict = project.Get("strict", false);
+    ContentCheck check({.scenes = NamesIn(project.Get<std::string>("developerScenes")),
+                        .components = NamesIn(project.Get<std::string>("developerComponents"))});
     check.CheckScenes();
     check.CheckTemplates();
     check.CheckCompleteness(isStrict ? Log::Level::error : Log::Level::warning);

@@ -48,8 +48,29 @@ Action TreeVerb(Line& line) {
     });
 }
 
+/// Whether a value names a property, which is then read when the line runs.
+bool IsProperty(std::string_view word) {
+    if (word.find(':') == word.npos) return false;
+    try {
+        Property{std::string(word)};
+        return true;
+    } catch (const DataError&) {
+        return false;  // Such as a bound call, "/door:SetActive(true)".
+    }
+}
+
+/// The value may be another object's property, as in "set Guy:x jar_1:x + 0.5".
 Action SetVerb(Line& line) {
     const Property property(line.Take("what to set"));
+    if (IsProperty(line.PeekBare())) {
+        Reading reading = TakeReading(line);
+        line.ExpectEnd();
+        return AtOnce([property, reading](Run& run) {
+            const std::optional<Value> value = reading.get(run);
+            if (!value) throw DataError(fmt::format("there is no {} in scene \"{}\"", reading.name, Scene::Name()));
+            property.Set(ValueText(*value));
+        });
+    }
     return AtOnce([property, value = line.TakeRest("a value")] { property.Set(value); });
 }
 

@@ -33,7 +33,7 @@ Property::Property(const std::string& text) {
         memberName = text.substr(dot + 1);
         if (!Types::Find(componentName)) throw DataError(fmt::format("there is no component \"{}\"", componentName));
     } else if (colon == text.npos || !TryParse(text.substr(colon + 1), kind) || kind == Kind::member) {
-        throw DataError(fmt::format("\"{}\" is none of PATH:x, :y, :active and :Component.member", text));
+        throw DataError(fmt::format("\"{}\" is none of PATH:x, :y, :position, :active and :Component.member", text));
     }
     path = text.substr(0, colon);
 }
@@ -44,6 +44,7 @@ std::optional<Value> Property::Get() const {
     if (!object) return std::nullopt;
     if (kind == Kind::active) return object->IsActive();
     if (kind == Kind::activeSelf) return object->IsActiveSelf();
+    if (kind == Kind::position) return object->Position();
     if (kind != Kind::member) return object->Position()[Axis()];
 
     const Ref<Component> component = object->GetByTypeName(componentName);
@@ -60,6 +61,13 @@ void Property::Set(const std::string& text) const {
         case Kind::active:
         case Kind::activeSelf: object.SetActive(Parsed<bool>(text)); break;
         case Kind::member: SetMember(object, text); break;
+        case Kind::position: {
+            // The object keeps its own depth, also when it is given another object's whole position.
+            Vec3 position = Parsed<Vec3>(text);
+            position.z = object.Position().z;
+            object.SetPosition(position);
+            break;
+        }
         default:
             Vec3 position = object.Position();
             position[Axis()] = Parsed<float>(text);

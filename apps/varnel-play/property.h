@@ -8,8 +8,8 @@
 
 namespace Varnel::Play {
 
-/// Something about an object: PATH:x, :y, :z, :active, :activeSelf, :exists, or :Component.member, which may go on to a
-/// part of a vector or colour.
+/// Something about an object: PATH:x, :y, :z, :position, :active, :activeSelf, :exists, or :Component.member, which may
+/// go on to a part of a vector or colour.
 class Property {
 public:
     /// Raises a DataError for another form or an unknown component.
@@ -20,7 +20,7 @@ public:
     void Set(const std::string& text) const;
 
 private:
-    VARNEL_MEMBER_ENUM(Kind, x, y, z, active, activeSelf, exists, member);
+    VARNEL_MEMBER_ENUM(Kind, x, y, z, position, active, activeSelf, exists, member);
 
     /// A member, and the letter of the part that is meant, if one is.
     struct Target {

@@ -88,23 +88,26 @@ bool AchieveAllBlueprints::IsMetBy(std::span<const std::string> partNames) const
     return std::ranges::count_if(partNames, isListed) >= std::ssize(allBlueprints);
 }
 
+bool AchieveGunsCheck::IsDeserved() const {
+    const auto shop = ShopManager::instance();
+    return shop && IsMetBy(shop->allCollectedGuns());
+}
+
 void AchieveAllWeapons::Describe(Type<AchieveAllWeapons>& type) {
     type.Base<AchieveTrigger>().Setting("allGuns", &AchieveAllWeapons::allGuns);
 }
 
-bool AchieveAllWeapons::IsDeserved() const {
-    const auto shop = ShopManager::instance();
-    return shop && std::ranges::all_of(allGuns, [&shop](const std::string& gun) { return shop->IsCheckGun(gun); });
+bool AchieveAllWeapons::IsMetBy(std::span<const std::string> ownedGuns) const {
+    const auto isOwned = [&](const std::string& gun) { return std::ranges::find(ownedGuns, gun) != ownedGuns.end(); };
+    return std::ranges::all_of(allGuns, isOwned);
 }
 
 void AchieveTakeNewGun::Describe(Type<AchieveTakeNewGun>& type) {
     type.Base<AchieveTrigger>().Setting("basicGuns", &AchieveTakeNewGun::basicGuns);
 }
 
-bool AchieveTakeNewGun::IsDeserved() const {
-    const auto shop = ShopManager::instance();
-    if (!shop) return false;
-    std::vector<std::string> guns = shop->allCollectedGuns();
+bool AchieveTakeNewGun::IsMetBy(std::span<const std::string> ownedGuns) const {
+    std::vector<std::string> guns(ownedGuns.begin(), ownedGuns.end());
     for (const std::string& basic : basicGuns) {
         if (const auto found = std::ranges::find(guns, basic); found != guns.end()) guns.erase(found);
     }

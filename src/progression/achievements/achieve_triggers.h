@@ -83,25 +83,34 @@ private:
     std::vector<std::string> allBlueprints;
 };
 
+/// A check on the names of the guns that are owned.
+class AchieveGunsCheck : public AchieveCheck {
+public:
+    virtual bool IsMetBy(std::span<const std::string> ownedGuns) const = 0;
+
+private:
+    bool IsDeserved() const final;
+};
+
 /// The listed guns are owned.
-class AchieveAllWeapons : public AchieveCheck {
+class AchieveAllWeapons : public AchieveGunsCheck {
 public:
     static void Describe(Type<AchieveAllWeapons>& type);
 
-private:
-    bool IsDeserved() const override;
+    bool IsMetBy(std::span<const std::string> ownedGuns) const override;
 
+private:
     std::vector<std::string> allGuns;
 };
 
 /// A gun is owned beyond the listed ones.
-class AchieveTakeNewGun : public AchieveCheck {
+class AchieveTakeNewGun : public AchieveGunsCheck {
 public:
     static void Describe(Type<AchieveTakeNewGun>& type);
 
-private:
-    bool IsDeserved() const override;
+    bool IsMetBy(std::span<const std::string> ownedGuns) const override;
 
+private:
     std::vector<std::string> basicGuns;
 };
 
@@ -109,6 +118,8 @@ private:
 class AchieveIKnowEveryCorner : public AchieveCheck {
 public:
     static void Describe(Type<AchieveIKnowEveryCorner>& type);
+
+    const std::vector<AchieveNames>& Corners() const { return cornersAchieve; }
 
 private:
     bool IsDeserved() const override;

@@ -19,6 +19,8 @@ class CurrentGunBuy : public CurrentBuy {
 public:
     static void Describe(Type<CurrentGunBuy>& description);
 
+    GunsList Gun() const { return type; }
+
 private:
     bool IsOwned(const ShopManager& shop) const override;
     void Record(ShopManager& shop) const override;
@@ -45,6 +47,10 @@ public:
     static void Describe(Type<CurrentSchematicsBuy>& type);
 
     CategoryType BuyType() const override { return CategoryType::schematics; }
+    /// None when it yields a furnishing.
+    GunsList FinalGun() const {
+        return shemaUnit.finalUnit == Shop::Xml::ShemaUnit::FinalType::gun ? finalGun : GunsList::none;
+    }
 
     ShemaSetting shemaUnit;
 
