@@ -186,7 +186,7 @@ Ref<Component> SceneObject::GetByTypeName(std::string_view typeName) const {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
     if (IsDestroyed()) throw DataError(fmt::format("\"{}\" is destroyed and takes no components", name));
-    component->object = this;
+    component->owner = this;
     component->description = &type;
     return *components.emplace_back(std::move(component));
 }
