@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,6 +122,24 @@ TEST_F(StoredTest, FailedWritesAreAllReportedAndLoggedOnce) {
     WriteFileAtomically(file.parent_path(), "a file where the folder should be");
     for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(Stored::SaveText(KEY, "text"));
     EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(StoredTest, ADiskThatFillsUpMidwayKeepsTheOldSave) {
+    EXPECT_TRUE(Stored::SaveText(KEY, "old"));
+    // A limit on the size of files stops a write partway, as a full disk does.
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{.rlim_cur = 4096, .rlim_max = limit.rlim_max};
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = Stored::SaveText(KEY, std::string(1 << 16, 'n'));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(ReadWholeFile(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
 TEST_F(StoredTest, AFolderThatRefusesNewFilesKeepsTheOldSave) {
