@@ -165,7 +165,8 @@ TEST_F(StoredTest, OpeningTheFolderRemovesOnlyDraftsOfRunsThatHaveEnded) {
                                                              {"Data/shelf.xml.12a.tmp", true},
                                                              {"Data/.2147483647.tmp", true},
                                                              {"Data/shelf.xml.2147483647.tmp.old", true},
-                                                             {"Data/shelf.xml.99999999999999.tmp", true}};
+                                                             {"Data/shelf.xml.99999999999999.tmp", true},
+                                                             {"Data/shelf.xml.-5.tmp", true}};
     for (const auto& [name, kept] : files) WriteFileAtomically(userFolder / name, "text");
     Restart();
     for (const auto& [name, kept] : files) EXPECT_EQ(exists(userFolder / name), kept) << name;

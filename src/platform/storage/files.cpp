@@ -70,11 +70,10 @@ std::optional<pid_t> WriterOfDraft(std::string_view name) {
     name.remove_suffix(DRAFT_END.size());
     const size_t dot = name.rfind('.');
     if (dot == name.npos || dot == 0) return std::nullopt;
-    const std::string_view digits = name.substr(dot + 1);
+    const char* const last = name.data() + name.size();
     pid_t writer = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || writer <= 0)
-        return std::nullopt;
+    const auto [end, error] = std::from_chars(name.data() + dot + 1, last, writer);
+    if (error != std::errc() || end != last || writer <= 0) return std::nullopt;
     return writer;
 }
 
@@ -105,10 +104,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 int RemoveStaleDrafts(const std::filesystem::path& folder) {
     int removed = 0;
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
+    using Entries = std::filesystem::recursive_directory_iterator;
+    for (Entries entry(folder, std::filesystem::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
         const std::optional<pid_t> writer = WriterOfDraft(entry->path().filename().string());
-        if (!writer || IsRunning(*writer) || !entry->is_regular_file()) continue;
+        std::error_code unknownKind;
+        if (!writer || IsRunning(*writer) || !entry->is_regular_file(unknownKind)) continue;
         removed += std::filesystem::remove(entry->path(), error);
     }
     if (error) throw std::system_error(error, folder.string());
