@@ -15,6 +15,16 @@ install(CODE "
 install(FILES packaging/varnel.desktop DESTINATION share/applications)
 install(FILES "${PROJECT_BINARY_DIR}/data/art/ui/icon.png"
         DESTINATION share/icons/hicolor/256x256/apps RENAME varnel.png)
-install(FILES /usr/share/doc/fonts-play/copyright DESTINATION share/doc/varnel RENAME font-licence.txt)
-install(FILES /usr/share/doc/fluidr3mono-gm-soundfont/copyright
-        DESTINATION share/doc/varnel RENAME sound-bank-licence.txt)
+# The licences come with the packages' documentation, which a slim system image may leave out.
+foreach(licence IN ITEMS "fonts-play:font-licence.txt" "fluidr3mono-gm-soundfont:sound-bank-licence.txt")
+    string(REPLACE ":" ";" licence "${licence}")
+    list(GET licence 0 package)
+    list(GET licence 1 name)
+    set(source "/usr/share/doc/${package}/copyright")
+    install(CODE "
+        if(NOT EXISTS \"${source}\")
+            message(FATAL_ERROR \"${source} is missing: reinstall ${package} with its documentation, as in \"
+                                \"apt-get install --reinstall -o 'Dpkg::Options::=--path-include=/usr/share/doc/*' ${package}\")
+        endif()")
+    install(FILES "${source}" DESTINATION share/doc/varnel RENAME "${name}")
+endforeach()

@@ -1,5 +1,6 @@
 #include "multiplayer/container_mulit_player.h"
 
+#include "core/loading/names.h"
 #include "platform/base/log.h"
 #include "player/guy/guy.h"
 #include "ui/menu/menu_manager.h"
@@ -66,7 +67,7 @@ void ContainerMulitPlayer::OnCreate() {
 void ContainerMulitPlayer::OnSceneLoaded() {
     spawning.Stop();
     // The menu is tested first, because the last co-op exit names it as the next level.
-    if (Scene::Name() == MAIN_MENU) {
+    if (Scene::Name() == MAIN_MENU_SCENE) {
         DestroySingleton();
     } else if (Scene::Name() == multiLevelName) {
         spawning = Start(StartMultiLevel());

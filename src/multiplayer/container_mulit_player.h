@@ -19,7 +19,6 @@ class ContainerMulitPlayer : public SingleDontDestroy<ContainerMulitPlayer>,
                              public IMultiPlayerGame,
                              public ICoOpParty {
 public:
-    static constexpr std::string_view MAIN_MENU = "menu_main";
     static constexpr std::string_view STAGE_MENU = "menu_multiplayer_stage";
 
     static void Describe(Type<ContainerMulitPlayer>& type);

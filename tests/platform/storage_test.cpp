@@ -1,4 +1,11 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include "platform/storage/files.h"
 #include "platform/storage/store.h"
@@ -115,6 +122,75 @@ TEST_F(StoredTest, FailedWritesAreAllReportedAndLoggedOnce) {
     WriteFileAtomically(file.parent_path(), "a file where the folder should be");
     for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(Stored::SaveText(KEY, "text"));
     EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(StoredTest, ADiskThatFillsUpMidwayKeepsTheOldSave) {
+    EXPECT_TRUE(Stored::SaveText(KEY, "old"));
+    // A limit on the size of files stops a write partway, as a full disk does.
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{.rlim_cur = 4096, .rlim_max = limit.rlim_max};
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = Stored::SaveText(KEY, std::string(1 << 16, 'n'));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(ReadWholeFile(file), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(StoredTest, AFolderThatRefusesNewFilesKeepsTheOldSave) {
+    Shelf shelf;
+    shelf.tilt = 3;
+    EXPECT_TRUE(Stored::Save(KEY, shelf));
+    // As root a read-only folder still takes files, so the draft's name is taken instead: its creation fails alike.
+    std::filesystem::create_directory(fmt::format("{}.{}.tmp", file.string(), getpid()));
+    shelf.tilt = 4;
+    EXPECT_FALSE(Stored::Save(KEY, shelf));
+    EXPECT_EQ(warnings, 1);
+    Restart();
+    EXPECT_EQ(Stored::Load<Shelf>(KEY).record.value().tilt, 3);
+}
+
+TEST_F(StoredTest, OpeningTheFolderRemovesOnlyDraftsOfRunsThatHaveEnded) {
+    // A process number above the largest the system hands out is never running; the first process always is.
+    const std::vector<std::pair<std::string, bool>> files = {{"Data/shelf.xml.2147483647.tmp", false},
+                                                             {"Data/deep/map.xml.2147483646.tmp", false},
+                                                             {"Data/shelf.xml.1.tmp", true},
+                                                             {"Data/shelf.xml", true},
+                                                             {"Data/notes.tmp", true},
+                                                             {"Data/shelf.xml.12a.tmp", true},
+                                                             {"Data/.2147483647.tmp", true},
+                                                             {"Data/shelf.xml.2147483647.tmp.old", true},
+                                                             {"Data/shelf.xml.99999999999999.tmp", true},
+                                                             {"Data/shelf.xml.-5.tmp", true}};
+    for (const auto& [name, kept] : files) WriteFileAtomically(userFolder / name, "text");
+    Restart();
+    for (const auto& [name, kept] : files) EXPECT_EQ(exists(userFolder / name), kept) << name;
+}
+
+TEST_F(StoredTest, ASaveKilledAtAnyMomentLeavesTheOldTextOrTheNew) {
+    const std::array<std::string, 2> texts = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
+    for (int round = 0; round < 12; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int save = 0;; ++save) WriteFileAtomically(file, texts[save % 2]);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + round * 731 % 4000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        if (exists(file)) {
+            EXPECT_THAT(ReadWholeFile(file), testing::AnyOfArray(texts)) << round;
+        }
+    }
+    Restart();
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        EXPECT_EQ(entry.path(), file);
+    }
 }
 
 TEST_F(StoredTest, NoKeyLeavesTheUserFolder) {

@@ -1,5 +1,7 @@
 #include "bosses/flyer/bay_weapons.h"
 
+#include <fmt/format.h>
+
 #include "enemies/shooters/enemy_shoot.h"
 #include "weapons/lasers/gun_enemy_laser.h"
 
@@ -9,19 +11,17 @@ VARNEL_REGISTER(BossL7Laser);
 VARNEL_REGISTER(BossL7EnergyBalls);
 VARNEL_REGISTER(BossL7Triplecannon);
 
-void BossL7Laser::OnFirstFrame() {
+template <class Gun>
+void BayGunPair<Gun>::FindGuns(std::string_view left, std::string_view right) {
     unit = Require("unit");
-    gunLeft = Require<GunEnemyLaser>("unit/laserL");
-    gunRight = Require<GunEnemyLaser>("unit/laserR");
+    gunLeft = Require<Gun>(fmt::format("unit/{}", left));
+    gunRight = Require<Gun>(fmt::format("unit/{}", right));
 }
+
+template class BayGunPair<GunEnemyLaser>;
+template class BayGunPair<EnemyShoot>;
 
 void BossL7Laser::SetShot(bool isFiring) { gunLeft->alwaysShoot = gunRight->alwaysShoot = isFiring; }
-
-void BossL7EnergyBalls::OnFirstFrame() {
-    unit = Require("unit");
-    gunLeft = Require<EnemyShoot>("unit/energyL");
-    gunRight = Require<EnemyShoot>("unit/energyR");
-}
 
 void BossL7EnergyBalls::SetShot(bool isFiring) {
     gunLeft->SetEnabled(isFiring);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -13,32 +14,37 @@ class EnemyShoot;
 class GunEnemyLaser;
 class UnitBase;
 
-/// The beams "laserL" and "laserR".
-class BossL7Laser : public Component {
+/// Two weapons of one kind under "unit", which shows and hides them together.
+template <class Gun>
+class BayGunPair : public Component {
 public:
     void SetActiveGun(bool isShown) { unit->SetActive(isShown); }
+
+protected:
+    /// Finds "unit" and the weapons "unit/LEFT" and "unit/RIGHT".
+    void FindGuns(std::string_view left, std::string_view right);
+
+    Ref<SceneObject> unit;
+    Ref<Gun> gunLeft;
+    Ref<Gun> gunRight;
+};
+
+/// The beams "laserL" and "laserR".
+class BossL7Laser : public BayGunPair<GunEnemyLaser> {
+public:
     void SetShot(bool isFiring);
 
 private:
-    void OnFirstFrame() override;
-
-    Ref<SceneObject> unit;
-    Ref<GunEnemyLaser> gunLeft;
-    Ref<GunEnemyLaser> gunRight;
+    void OnFirstFrame() override { FindGuns("laserL", "laserR"); }
 };
 
 /// The shooters "energyL" and "energyR".
-class BossL7EnergyBalls : public Component {
+class BossL7EnergyBalls : public BayGunPair<EnemyShoot> {
 public:
-    void SetActiveGun(bool isShown) { unit->SetActive(isShown); }
     void SetShot(bool isFiring);
 
 private:
-    void OnFirstFrame() override;
-
-    Ref<SceneObject> unit;
-    Ref<EnemyShoot> gunLeft;
-    Ref<EnemyShoot> gunRight;
+    void OnFirstFrame() override { FindGuns("energyL", "energyR"); }
 };
 
 /// The shooters under "uLeft" and "uRight". Destroying one takes its whole side away until the next showing.

@@ -17,8 +17,6 @@ struct HitMessage {
 
     /// An object without a receiver ignores it.
     void SendTo(SceneObject& target) const { target.Send(MESSAGE, *this); }
-    /// The same blow passed on by someone else, so without its `unitObject`.
-    HitMessage Relayed() const { return {Speed, Point, Power, Sender, Force, Hit, ParentSender}; }
 
     HitMessage& SetSpeed(Vec2 value) { return Set(Speed, value); }
     HitMessage& SetPoint(Vec2 value) { return Set(Point, value); }

@@ -27,10 +27,8 @@ public:
     Ref<SceneObject> customer() const { return claimant; }
     virtual void SetCustomer(Ref<SceneObject> object) { claimant = object; }
 
-    /// Held; went down in this frame; went up in this frame.
+    /// Held.
     bool isButton(Button button) const { return Test(button, Phase::held); }
-    bool isButtonDown(Button button) const { return Test(button, Phase::wentDown); }
-    bool isButtonUp(Button button) const { return Test(button, Phase::wentUp); }
 
     virtual float triggerLeft() const = 0;
     virtual float triggerRight() const = 0;

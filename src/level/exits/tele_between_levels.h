@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/common/area.h"
+#include "core/loading/names.h"
 #include "core/state/states.h"
 #include "platform/animation/animator.h"
 #include "player/services/teleports.h"
@@ -23,7 +24,7 @@ public:
     void OnCheck(Checker& checker) const override;
 
     std::string nextSceneName;
-    std::string menuSceneName = "menu_main";
+    std::string menuSceneName{MAIN_MENU_SCENE};
 
 protected:
     /// What follows once the fade has covered the level.

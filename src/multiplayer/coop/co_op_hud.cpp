@@ -2,6 +2,7 @@
 
 #include "core/common/utils.h"
 #include "core/loading/fx_loader_view.h"
+#include "core/loading/names.h"
 #include "multiplayer/common/children.h"
 #include "multiplayer/container_mulit_player.h"
 #include "platform/scene/checker.h"
@@ -15,7 +16,6 @@ namespace GameUI {
 namespace {
 
 constexpr std::string_view ALL_DIE = "allDie";
-constexpr std::string_view FADE_COVERED_STATE = "Fade_wait";
 constexpr float MOURNING_SECONDS = 1;
 constexpr float FADE_POLL_SECONDS = 0.25f;
 
@@ -79,7 +79,7 @@ int UIPlayersManager::cashCount() const { return uiCach ? Parsed<int>(uiCach->Te
 
 void UIPlayersManager::OnCheck(Checker& checker) const {
     if (!fade) return checker.Fail(*this, "it needs a fade");
-    fade->Expect(checker, {ALL_DIE}, {FADE_COVERED_STATE});
+    fade->Expect(checker, {ALL_DIE}, {LEVEL_FADE_DARK});
 }
 
 void UIPlayersManager::OnCreate() {
@@ -100,7 +100,7 @@ Routine UIPlayersManager::ReloadLevel() {
     if (fade) fade->SetBool(ALL_DIE, true);
     do {
         co_await Wait(FADE_POLL_SECONDS);
-    } while (fade && !fade->IsInState(FADE_COVERED_STATE));
+    } while (fade && !fade->IsInState(LEVEL_FADE_DARK));
     FxLoaderView::LoadScene(FxLoaderView::currentLevelName());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/common/utils.h"
 #include "core/loading/fx_loader_view.h"
+#include "core/loading/names.h"
 #include "input/bindings/input_control.h"
 #include "multiplayer/container_mulit_player.h"
 #include "multiplayer/stage/ui_mode_match.h"
@@ -15,7 +16,6 @@ constexpr std::string_view OPEN_STATE = "Mode_Options_open";
 constexpr std::string_view CLOSED_STATE = "Mode_Options_Idle";
 constexpr std::string_view FADE_NAME = "FADE_IN_menu";
 constexpr std::string_view FADE_START = "start";
-constexpr std::string_view FADE_COVERED_STATE = "fade_in_menu_on";
 
 bool IsLeaveHeld() {
     const Ref<InputControl> input = InputControl::instance();
@@ -71,13 +71,13 @@ void UIModeOptions::OnFirstFrame() {
 }
 
 void UIModeOptions::OnFrame() {
-    if (IsLeaveHeld() && isHideAnimState()) LeaveFor(ContainerMulitPlayer::MAIN_MENU);
+    if (IsLeaveHeld() && isHideAnimState()) LeaveFor(MAIN_MENU_SCENE);
 }
 
 Routine UIModeOptions::FadeTo(std::string sceneName) {
     if (fadeOut) fadeOut->SetBool(FADE_START, true);
     EndLevelMusic();
-    while (fadeOut && !fadeOut->IsInState(FADE_COVERED_STATE)) co_await NextFrame();
+    while (fadeOut && !fadeOut->IsInState(MENU_FADE_COVERED)) co_await NextFrame();
     FxLoaderView::LoadScene(sceneName);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/loading/names.h"
 #include "multiplayer/common/any_player.h"
 #include "multiplayer/container_mulit_player.h"
 #include "multiplayer/stage/ui_mode_match.h"
@@ -76,7 +77,7 @@ State UIModeUnit::StSave() {
 State UIModeUnit::StGo() {
     const auto container = ContainerMulitPlayer::instance();
     // With nobody joined there is no match to start.
-    UIModeOptions::instance()->LeaveFor(container ? container->GetMultiLevelName() : ContainerMulitPlayer::MAIN_MENU);
+    UIModeOptions::instance()->LeaveFor(container ? container->GetMultiLevelName() : MAIN_MENU_SCENE);
     parent->OnGo();
     while (true) co_yield true;
 }

@@ -157,7 +157,7 @@ void BodyProxy::PushMass() {
 void BodyProxy::PushRequests() {
     const RigidBody::Requests& requests = owner.requests;
     const Vec2 center = FromBox2D(simulated->GetWorldCenter()) - startPosition;
-    const float twist = requests.twist + requests.offCenterMoment - Cross(center, requests.offCenterPush);
+    const float twist = requests.offCenterMoment - Cross(center, requests.offCenterPush);
     simulated->ApplyLinearImpulseToCenter(ToBox2D(requests.push), false);
     simulated->ApplyAngularImpulse(twist, false);
 }

@@ -88,12 +88,6 @@ void RigidBody::AddForceAt(Vec2 force, Vec2 worldPoint, ForceMode mode) {
     requests.offCenterMoment += Cross(arm, force) * Duration(mode);
 }
 
-void RigidBody::AddTorque(float torque, ForceMode mode) {
-    if (kind != BodyType::dynamic || !IsInRange(torque)) return;
-    requests.twist += torque * Duration(mode);
-    WakeUp();
-}
-
 void RigidBody::Sleep() {
     Stop();
     isSleeping = Object().IsActive();

@@ -34,7 +34,6 @@ public:
     BodyType Kind() const { return kind; }
     /// Leaving `dynamic` stops the body.
     void SetKind(BodyType value);
-    bool IsKinematic() const { return Kind() == BodyType::kinematic; }
     void SetKinematic(bool value) { SetKind(value ? BodyType::kinematic : BodyType::dynamic); }
 
     /// Asks the next step to carry the body there, pushing and carrying what it touches.
@@ -42,7 +41,6 @@ public:
     /// A force lasts for the next step. An impulse shows in the velocity at once, and in the spin after that step.
     void AddForce(Vec2 force, ForceMode mode = ForceMode::force);
     void AddForceAt(Vec2 force, Vec2 worldPoint, ForceMode mode = ForceMode::force);
-    void AddTorque(float torque, ForceMode mode = ForceMode::force);
 
     bool IsSleeping() const { return isSleeping; }
     /// Stops the body until something disturbs it. Activation always does.
@@ -61,7 +59,6 @@ private:
     struct Requests {
         std::optional<Vec2> destination;
         Vec2 push{0};
-        float twist = 0;
         /// The pushes at a point, and their moment about the object's position; the step knows the centre of mass.
         Vec2 offCenterPush{0};
         float offCenterMoment = 0;

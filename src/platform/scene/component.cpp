@@ -13,7 +13,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::Destroy() { World::Current().DestroyLater(*this); }
 
 RoutineHandle Component::Start(Routine routine) {
-    if (isEnding || !object->IsActive()) return {};
+    if (isEnding || !owner->IsActive()) return {};
     return Scheduler::Current().Start(*this, std::move(routine));
 }
 
@@ -26,13 +26,13 @@ Bound<ReadableInfo> Component::FindReadable(std::string_view name) {
 }
 
 void Component::Create() {
-    if (isCreated || isEnding || !object->IsActive()) return;
+    if (isCreated || isEnding || !owner->IsActive()) return;
     isCreated = true;
     Guarded(*this, [this] { OnCreate(); });
 }
 
 void Component::UpdateRunning() {
-    const bool shouldRun = isCreated && isEnabled && !isEnding && object->IsActive();
+    const bool shouldRun = isCreated && isEnabled && !isEnding && owner->IsActive();
     if (shouldRun == isRunning) return;
     isRunning = shouldRun;
     if (isRunning) {

@@ -34,7 +34,7 @@ class Component : public Tracked {
 public:
     static void Describe(Type<Component>&) {}
 
-    SceneObject& Object() const { return *object; }
+    SceneObject& Object() const { return *owner; }
     const TypeInfo& Description() const { return *description; }
 
     /// The component's own flag. A disabled component gets no frames or steps, but messages, and its routines go on.
@@ -64,17 +64,17 @@ protected:
     /// Shorthands for this component's own object.
     template <class T>
     Ref<T> Get() const {
-        return object->Get<T>();
+        return owner->Get<T>();
     }
     template <class T = SceneObject>
     Ref<T> Find(std::string_view path) const {
-        return object->Find<T>(path);
+        return owner->Find<T>(path);
     }
     template <class T = SceneObject>
     Ref<T> Require(std::string_view path = ".") const {
-        return object->Require<T>(path);
+        return owner->Require<T>(path);
     }
-    Vec3 Position() const { return object->Position(); }
+    Vec3 Position() const { return owner->Position(); }
 
     /// Once, when the object is first active, even if the component is disabled. Its settings are in place.
     virtual void OnCreate() {}
@@ -96,20 +96,20 @@ private:
     friend class Scheduler;
     friend class World;
 
-    enum Pass { step, frame, afterFrame, PASS_COUNT };
+    enum Pass { stepPass, framePass, afterFramePass, PASS_COUNT };
     static constexpr int NO_SLOT = -1;
 
     // Reaching one of these defaults shows that the component has no use for the pass, and takes it off the list.
-    virtual void OnStep() { wants[step] = false; }
-    virtual void OnFrame() { wants[frame] = false; }
-    virtual void OnAfterFrame() { wants[afterFrame] = false; }
+    virtual void OnStep() { wants[stepPass] = false; }
+    virtual void OnFrame() { wants[framePass] = false; }
+    virtual void OnAfterFrame() { wants[afterFramePass] = false; }
 
     void Create();
     /// Runs OnEnable or OnDisable if the flags call for it.
     void UpdateRunning();
     void End();
 
-    SceneObject* object = nullptr;
+    SceneObject* owner = nullptr;
     const TypeInfo* description = nullptr;
     std::array<int, PASS_COUNT> slots{NO_SLOT, NO_SLOT, NO_SLOT};
     std::array<bool, PASS_COUNT> wants{true, true, true};

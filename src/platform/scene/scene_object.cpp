@@ -29,12 +29,6 @@ SceneObject::~SceneObject() {
 
 std::string SceneObject::Path() const { return parent && parent->parent ? parent->Path() + '/' + name : name; }
 
-void SceneObject::SetTag(std::string newTag) {
-    if (isActive) World::Current().Unindex(*this);
-    tag = std::move(newTag);
-    if (isActive) World::Current().Index(*this);
-}
-
 void SceneObject::SetLayer(int newLayer) {
     if (newLayer < 0 || newLayer >= Project::LAYER_COUNT) throw DataError(fmt::format("{} is no layer", newLayer));
     if (std::exchange(layer, newLayer) == newLayer) return;
@@ -186,7 +180,7 @@ Ref<Component> SceneObject::GetByTypeName(std::string_view typeName) const {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
     if (IsDestroyed()) throw DataError(fmt::format("\"{}\" is destroyed and takes no components", name));
-    component->object = this;
+    component->owner = this;
     component->description = &type;
     return *components.emplace_back(std::move(component));
 }

@@ -37,7 +37,6 @@ public:
     /// As in "Guy/helmets/left".
     std::string Path() const;
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string newTag);
     /// The physics layer, 0 to 31.
     int Layer() const { return layer; }
     void SetLayer(int newLayer);

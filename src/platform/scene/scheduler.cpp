@@ -38,7 +38,9 @@ void Scheduler::Add(Component& component) {
 }
 
 void Scheduler::Remove(Component& component) {
-    for (const auto pass : {Component::step, Component::frame, Component::afterFrame}) Leave(component, pass);
+    for (const auto pass : {Component::stepPass, Component::framePass, Component::afterFramePass}) {
+        Leave(component, pass);
+    }
 }
 
 void Scheduler::RunFirstFrames() {

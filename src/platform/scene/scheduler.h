@@ -29,10 +29,10 @@ private:
 /// Whatever joins during a pass is first called in the next.
 class Scheduler : public Service<Scheduler> {
 public:
-    void RunSteps() { RunPass(Component::step, &Component::OnStep); }
-    void RunFrames() { RunPass(Component::frame, &Component::OnFrame); }
+    void RunSteps() { RunPass(Component::stepPass, &Component::OnStep); }
+    void RunFrames() { RunPass(Component::framePass, &Component::OnFrame); }
     void RunRoutines();
-    void RunAfterFrames() { RunPass(Component::afterFrame, &Component::OnAfterFrame); }
+    void RunAfterFrames() { RunPass(Component::afterFramePass, &Component::OnAfterFrame); }
     void RunFirstFrames();
 
     void Add(Component& component);

@@ -39,6 +39,5 @@ Storefront& Storefront::Current() { return ApplicationSystem::Current().UserStor
 void Application::Quit() { ApplicationSystem::Current().Quit(); }
 void Application::OpenUrl(const std::string& url) { ApplicationSystem::Current().OpenUrl(url); }
 const std::string& Application::Language() { return ApplicationSystem::Current().Language(); }
-const char* Application::PlatformName() { return SDL_GetPlatform(); }
 
 }  // namespace Varnel

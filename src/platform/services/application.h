@@ -11,7 +11,5 @@ void OpenUrl(const std::string& url);
 /// The system language by its English name, as in "Polish".
 const std::string& Language();
 inline bool IsMobile() { return false; }
-/// The system that the game was built for, as in "Linux".
-const char* PlatformName();
 
 }  // namespace Varnel::Application

@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <optional>
 #include <system_error>
 
 namespace Varnel {
@@ -55,6 +58,27 @@ private:
     int descriptor;
 };
 
+constexpr std::string_view DRAFT_END = ".tmp";
+
+std::filesystem::path DraftOf(const std::filesystem::path& path) {
+    return fmt::format("{}.{}{}", path.string(), getpid(), DRAFT_END);
+}
+
+/// The process that writes the draft `name`, if `name` is one.
+std::optional<pid_t> WriterOfDraft(std::string_view name) {
+    if (!name.ends_with(DRAFT_END)) return std::nullopt;
+    name.remove_suffix(DRAFT_END.size());
+    const size_t dot = name.rfind('.');
+    if (dot == name.npos || dot == 0) return std::nullopt;
+    const char* const last = name.data() + name.size();
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(name.data() + dot + 1, last, writer);
+    if (error != std::errc() || end != last || writer <= 0) return std::nullopt;
+    return writer;
+}
+
+bool IsRunning(pid_t process) { return process != getpid() && (kill(process, 0) == 0 || errno == EPERM); }
+
 }  // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
@@ -63,7 +87,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
 
-    const std::filesystem::path draft = fmt::format("{}.{}.tmp", path.string(), getpid());
+    const std::filesystem::path draft = DraftOf(path);
     try {
         const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
         file.WriteAll(bytes);
@@ -75,6 +99,21 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         throw;
     }
     OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+int RemoveStaleDrafts(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    using Entries = std::filesystem::recursive_directory_iterator;
+    for (Entries entry(folder, std::filesystem::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOfDraft(entry->path().filename().string());
+        std::error_code unknownKind;
+        if (!writer || IsRunning(*writer) || !entry->is_regular_file(unknownKind)) continue;
+        removed += std::filesystem::remove(entry->path(), error);
+    }
+    if (error) throw std::system_error(error, folder.string());
+    return removed;
 }
 
 }  // namespace Varnel

@@ -8,6 +8,16 @@
 
 namespace Varnel {
 
+Store::Store(std::filesystem::path userFolder) : folder(std::move(userFolder)) {
+    std::error_code ignored;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ignored)) return;
+    try {
+        if (const int removed = RemoveStaleDrafts(folder)) Log::Info("Removed {} unfinished saves", removed);
+    } catch (const std::system_error& error) {
+        Log::Warning("Cannot clear the unfinished saves: {}", error.what());
+    }
+}
+
 std::optional<std::string> Store::Read(std::string_view key) const {
     try {
         const std::filesystem::path file = FileOf(key);

@@ -14,8 +14,8 @@ namespace Varnel {
 /// can leave that folder. Trouble with the disk is logged as a warning. Documents go through stored_document.h.
 class Store : public Service<Store> {
 public:
-    /// With an empty path every read and write fails.
-    explicit Store(std::filesystem::path userFolder) : folder(std::move(userFolder)) {}
+    /// With an empty path every read and write fails. Drafts of saves that a killed run left behind are removed.
+    explicit Store(std::filesystem::path userFolder);
 
     /// The empty text for a missing key; none when the read failed.
     std::optional<std::string> Read(std::string_view key) const;

@@ -1,6 +1,7 @@
 #include "player/guy/guy.h"
 
 #include "core/camera/camera_look_player.h"
+#include "core/loading/names.h"
 #include "platform/animation/animator.h"
 #include "platform/render/outline.h"
 #include "platform/scene/checker.h"
@@ -58,7 +59,7 @@ void Guy::OnCheck(Checker& checker) const {
     if (!diePrefStandart || !diePrefExplo || !diePrefFire || !diePrefTuch || !diePrefCrush) {
         checker.Fail(*this, "lacks a death effect");
     }
-    if (fadeDie) fadeDie->Expect(checker, {FADE_PARAMETER}, {FADED_STATE});
+    if (fadeDie) fadeDie->Expect(checker, {DEATH_FADE_PARAMETER}, {LEVEL_FADE_DARK});
 }
 
 void Guy::OnOutline(Outline& outline) const {

@@ -173,9 +173,6 @@ private:
 
     /// Seconds of falling before the clip changes, so that a small step down does not show.
     static constexpr float FALL_CLIP_DELAY = 0.025f;
-    /// What the death fade is asked for, and its state once the picture is dark.
-    static constexpr std::string_view FADE_PARAMETER = "Guy_Die";
-    static constexpr std::string_view FADED_STATE = "Fade_wait";
 
     // guy.cpp
     void OnCreate() override;

@@ -1,4 +1,5 @@
 #include "core/loading/fx_loader_view.h"
+#include "core/loading/names.h"
 #include "core/world/respawn.h"
 #include "input/bindings/multi_player_control.h"
 #include "platform/animation/animator.h"
@@ -68,7 +69,7 @@ void Guy::EndBlink() {
 // Death
 
 State Guy::StateDestroy() {
-    if (fadeDie) fadeDie->SetBool(FADE_PARAMETER, true);
+    if (fadeDie) fadeDie->SetBool(DEATH_FADE_PARAMETER, true);
     if (versusPanel) versusPanel->CountDeath();
     LetGoOfLedge();
     TurnOffItems();
@@ -78,7 +79,7 @@ State Guy::StateDestroy() {
     co_yield true;
 
     while (jet->IsActive()) co_yield true;
-    while (fadeDie && !fadeDie->IsInState(FADED_STATE)) {
+    while (fadeDie && !fadeDie->IsInState(LEVEL_FADE_DARK)) {
         speedMove = 0;
         co_yield true;
     }
@@ -86,7 +87,7 @@ State Guy::StateDestroy() {
     const Next rebirth = RebirthState();
     state.SetState(rebirth);
     if (provider<IAdverts>) provider<IAdverts>->ShowInterstitial();
-    if (fadeDie) fadeDie->SetBool(FADE_PARAMETER, false);
+    if (fadeDie) fadeDie->SetBool(DEATH_FADE_PARAMETER, false);
     if (rebirth == &Guy::StBorn) FxLoaderView::LoadScene(FxLoaderView::currentLevelName());
     if (rebirth != &Guy::StMultiShowAgain) co_return;
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/loading/fx_loader_view.h"
+#include "core/loading/names.h"
 #include "input/bindings/input_control.h"
 #include "level/exits/tele_between_levels.h"
 #include "player/services/progress.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr std::string_view COMPLETED = "Guy_Completed";
 constexpr std::string_view SHOWN_STATE = "Fade_complete_wait";
 constexpr std::string_view GONE_STATE = "Fade_complete_out";
-constexpr std::string_view FALLBACK_SCENE = "menu_main";
 
 bool AnyPadHolds(std::string_view letter) {
     const auto input = InputControl::instance();
@@ -82,7 +82,7 @@ State CompletedUI::StGoto(std::string sceneName) {
     } while (!isExit());
     if (sceneName.empty()) {
         Log::Error("{}: no exit \"{}\" names the scene to go on to", Object().Path(), exitName);
-        sceneName = FALLBACK_SCENE;
+        sceneName = MAIN_MENU_SCENE;
     }
     ReleaseTouchButtons();
     FxLoaderView::LoadScene(sceneName);

@@ -1,6 +1,7 @@
 #include "ui/menu/menu_manager.h"
 
 #include "core/loading/fx_loader_view.h"
+#include "core/loading/names.h"
 #include "level/exits/services.h"
 #include "platform/services/application.h"
 #include "platform/ui/event_system.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::string_view FADE_CHILD = "FADE_IN_menu";
 constexpr std::string_view FADE_START = "start";
-constexpr std::string_view FADE_COVERED_STATE = "fade_in_menu_on";
 constexpr float FADE_POLL_SECONDS = 0.5f;
 
 }  // namespace
@@ -56,7 +56,7 @@ void MenuManager::LoadScene(const std::string& sceneName) {
 void MenuManager::Exit() { Application::Quit(); }
 
 void MenuManager::OnCheck(Checker& checker) const {
-    if (const auto fade = Find<Animator>(FADE_CHILD)) fade->Expect(checker, {FADE_START}, {FADE_COVERED_STATE});
+    if (const auto fade = Find<Animator>(FADE_CHILD)) fade->Expect(checker, {FADE_START}, {MENU_FADE_COVERED});
 }
 
 void MenuManager::OnCreate() {
@@ -77,7 +77,7 @@ Routine MenuManager::FadeToScene(std::string sceneName) {
     EndLevelMusic();
     do {
         co_await Wait(FADE_POLL_SECONDS);
-    } while (fadeOut && !fadeOut->IsInState(FADE_COVERED_STATE));
+    } while (fadeOut && !fadeOut->IsInState(MENU_FADE_COVERED));
     lockLoadScene = false;
     FxLoaderView::LoadScene(sceneName);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/loading/fx_loader_view.h"
+#include "core/loading/names.h"
 #include "platform/ui/event_system.h"
 #include "ui/hud/touch_buttons.h"
 
@@ -15,10 +16,10 @@ namespace {
 constexpr float FADE_POLL_SECONDS = 0.05f;
 
 Routine FastRestart(Ref<Animator> fadeDie) {
-    fadeDie->SetBool("Guy_Die", true);
+    fadeDie->SetBool(DEATH_FADE_PARAMETER, true);
     do {
         co_await Wait(FADE_POLL_SECONDS);
-    } while (!fadeDie->IsInState("Fade_wait"));
+    } while (!fadeDie->IsInState(LEVEL_FADE_DARK));
     ReleaseTouchButtons();
     FxLoaderView::LoadScene(FxLoaderView::currentLevelName());
 }

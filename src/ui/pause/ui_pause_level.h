@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/loading/names.h"
 #include "core/sound/sound_players.h"
 #include "core/state/singleton.h"
 #include "core/state/states.h"
@@ -76,7 +77,7 @@ private:
     void Resume();
     void LeaveFor(std::string_view sceneName);
 
-    std::string menuLevelName = "menu_main";
+    std::string menuLevelName{MAIN_MENU_SCENE};
 
     Ref<Animator> anim;
     States state{this, false};
