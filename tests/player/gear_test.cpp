@@ -42,6 +42,19 @@ TEST_F(Gear, ADeathGetsRidOfTheJetPackInATeleportAndWithoutAProp) {
     EXPECT_TRUE(Until([&] { return !dying; }, 1)) << "the level is reloaded";
 }
 
+TEST_F(Gear, ADeathInTheAirWithJumpHeldThrowsTheJetPackAtOnce) {
+    Enter();
+    GiveJetPack();
+    const JetPack& jet = *Player().mgJet();
+    Hold(JUMP);
+    Flight();
+    ASSERT_TRUE(jet.IsActive());
+    const Ref<Guy> dying = &Player();
+    dying->OnInstancKill(HitMessage{});
+    EXPECT_TRUE(Until([&] { return !dying; }, 3)) << "the level is reloaded while jump is still held";
+    Release(JUMP);
+}
+
 TEST_F(Gear, AHelmetButtsWhatIsAboveItUnlessThatIsProof) {
     for (const bool isProof : {false, true}) {
         Enter(DummyAt({0, 2.7f}, "Enemy", isProof));

@@ -97,8 +97,8 @@ State JetPack::StTeleport() {
 
 State JetPack::StateJet() {
     co_yield true;
-    // The press that took the player up fires no burst.
-    while (Wearer().IsControlJump()) co_yield true;
+    // The press that took the player up fires no burst; a death ends the wait for its release.
+    while (!wantThrowJet && Wearer().IsControlJump()) co_yield true;
     while (true) {
         if (const States::StateMethod next = NextFromFlight()) co_return state.SetState(next);
         if (Wearer().IsControlJump()) break;
