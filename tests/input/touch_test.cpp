@@ -13,10 +13,11 @@ protected:
     void SetUp() override { Boot(R"(<object template="input/touch_panel"/>)"); }
     static VControl& Panel() { return *VControl::instance(); }
 
-    void Touch(int finger, const std::string& button) {
+    static Vec2 Centre(const std::string& button) {
         const auto centre = At<UiRect>("touch/Controls/" + button).FindReadable("screenCenter");
-        Send(TouchEvent{finger, std::get<Vec2>(centre.info->Get(centre.owner))});
+        return std::get<Vec2>(centre.info->Get(centre.owner));
     }
+    void Touch(int finger, const std::string& button) { Send(TouchEvent{finger, Centre(button)}); }
 };
 
 TEST_F(TouchPanel, FingersCountTogetherAndOppositeDirectionsCancel) {
@@ -28,6 +29,16 @@ TEST_F(TouchPanel, FingersCountTogetherAndOppositeDirectionsCancel) {
     Touch(1, "right");
     EXPECT_TRUE(Panel().isMove() && !Panel().isShoot());
     EXPECT_EQ(Panel().horizontalDirection().x, 0);
+}
+
+TEST_F(TouchPanel, AOneFrameTouchShowsThePressedPictureForTwoFrames) {
+    Feed(TouchEvent{0, Centre("jump")});
+    Frames();
+    Feed(TouchEndEvent{0});
+    std::string shown;
+    for (int frame = 0; frame < 4; ++frame, Frames())
+        shown += At<VButton>("touch/Controls/jump").isPressDown ? 'P' : '-';
+    EXPECT_EQ(shown, "-PP-");
 }
 
 TEST_F(TouchPanel, APadHidesAndReleasesTheButtonsUnlessTheyAreAlwaysWanted) {
