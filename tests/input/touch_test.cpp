@@ -13,11 +13,10 @@ protected:
     void SetUp() override { Boot(R"(<object template="input/touch_panel"/>)"); }
     static VControl& Panel() { return *VControl::instance(); }
 
-    static Vec2 Centre(const std::string& button) {
+    void Touch(int finger, const std::string& button) {
         const auto centre = At<UiRect>("touch/Controls/" + button).FindReadable("screenCenter");
-        return std::get<Vec2>(centre.info->Get(centre.owner));
+        Send(TouchEvent{finger, std::get<Vec2>(centre.info->Get(centre.owner))});
     }
-    void Touch(int finger, const std::string& button) { Send(TouchEvent{finger, Centre(button)}); }
 };
 
 TEST_F(TouchPanel, FingersCountTogetherAndOppositeDirectionsCancel) {
@@ -29,16 +28,6 @@ TEST_F(TouchPanel, FingersCountTogetherAndOppositeDirectionsCancel) {
     Touch(1, "right");
     EXPECT_TRUE(Panel().isMove() && !Panel().isShoot());
     EXPECT_EQ(Panel().horizontalDirection().x, 0);
-}
-
-TEST_F(TouchPanel, AOneFrameTouchShowsThePressedPictureForTwoFrames) {
-    Feed(TouchEvent{0, Centre("jump")});
-    Frames();
-    Feed(TouchEndEvent{0});
-    std::string shown;
-    for (int frame = 0; frame < 4; ++frame, Frames())
-        shown += At<VButton>("touch/Controls/jump").isPressDown ? 'P' : '-';
-    EXPECT_EQ(shown, "-PP-");
 }
 
 TEST_F(TouchPanel, APadHidesAndReleasesTheButtonsUnlessTheyAreAlwaysWanted) {
@@ -59,6 +48,17 @@ TEST_F(TouchPanel, FrozenButtonsKeepTheirStateUntilTheNextCheck) {
     EXPECT_TRUE(Panel().isJump());
     Seconds(CHECK_SECONDS);
     EXPECT_FALSE(Panel().isJump());
+}
+
+TEST_F(TouchPanel, AOneFrameTouchShowsThePressedPictureForTwoFrames) {
+    const auto centre = At<UiRect>("touch/Controls/jump").FindReadable("screenCenter");
+    Feed(TouchEvent{0, std::get<Vec2>(centre.info->Get(centre.owner))});
+    Frames();
+    Feed(TouchEndEvent{0});
+    std::string shown;
+    for (int frame = 0; frame < 4; ++frame, Frames())
+        shown += At<VButton>("touch/Controls/jump").isPressDown ? 'P' : '-';
+    EXPECT_EQ(shown, "-PP-");
 }
 
 using Hints = InputTest;
