@@ -70,6 +70,17 @@ TEST_F(TouchPanel, WithoutATouchScreenTheButtonsAnswerUnseenUntilAFingerOrThePla
     EXPECT_EQ(sight(), 1);
 }
 
+TEST_F(TouchPanel, AOneFrameTouchShowsThePressedPictureForTwoFrames) {
+    const auto centre = At<UiRect>("touch/Controls/jump").FindReadable("screenCenter");
+    Feed(TouchEvent{0, std::get<Vec2>(centre.info->Get(centre.owner))});
+    Frames();
+    Feed(TouchEndEvent{0});
+    std::string shown;
+    for (int frame = 0; frame < 4; ++frame, Frames())
+        shown += At<VButton>("touch/Controls/jump").isPressDown ? 'P' : '-';
+    EXPECT_EQ(shown, "-PP-");
+}
+
 using Hints = InputTest;
 
 TEST_F(Hints, PrintThePackagedBindingsWhateverIsStored) {

@@ -1,6 +1,7 @@
 #include "ai/editor/tree_editor.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "ai/editor/node_windows.h"
 #include "platform/input/input_system.h"
@@ -133,6 +134,27 @@ TEST_F(TreeEditorTest, NodesCanBeAddedAfterACutLeafHasLeftTheClipboard) {
     Pick(WindowAt(1, 0), AddButtonRect, {"Paste"});
     InsertAt(WindowAt(1, 0), 0);
     EXPECT_EQ(Saved(), "root(sequence(Hop Hop))");
+}
+
+TEST_F(TreeEditorTest, OnlyTheRepeatingDecoratorsOfferAChildWhenTheyHaveOne) {
+    Open("<root><sequence><inverter>" + HOP + "</inverter><untilTrue>" + HOP + "</untilTrue></sequence></root>");
+    for (const auto& [row, column] : {std::pair(0, 0), std::pair(2, 0)}) {
+        Click(editor->ToScreen(WindowAt(row, column).rect.Min() + AddButtonRect(UnitWindow::CONTENT).Center()));
+        EXPECT_FALSE(Gui::MenuEntryPosition("selector")) << row << ' ' << column;
+    }
+
+    Pick(WindowAt(2, 1), AddButtonRect, {"selector"});
+    InsertAt(WindowAt(2, 1), 0);
+    EXPECT_EQ(Saved(), "root(sequence(inverter(Hop) untilTrue(selector)))");
+}
+
+TEST_F(TreeEditorTest, SettingTheHoldTimesSavesThem) {
+    Open(R"(<root><randomSelector timeMin="0.5" timeMax="1.5">)" + HOP + "</randomSelector></root>");
+    Pick(WindowAt(1, 0), OptionsButtonRect, {"Set these times"});
+    std::stringstream saved;
+    saved << std::ifstream(file).rdbuf();
+    EXPECT_THAT(saved.str(), HasSubstr("<randomSelector timeMin=\"0.5\" timeMax=\"1.5\">\n"));
+    EXPECT_EQ(Saved(), "root(randomSelector(Hop))");
 }
 
 TEST_F(TreeEditorTest, TheTreeScrollsByWheelAndKeys) {
