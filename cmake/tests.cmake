@@ -52,6 +52,10 @@ endif()
 
 if(TARGET varnel-play)
     add_test(NAME check COMMAND varnel-play --check)
+    # The check has to notice when the campaign's coins no longer pay for the shop.
+    add_test(NAME check/poor_campaign COMMAND varnel-play --check --data "${PROJECT_SOURCE_DIR}/tests/play/tool/poor_campaign")
+    set_tests_properties(check/poor_campaign PROPERTIES PASS_REGULAR_EXPRESSION
+                         "gives at least [0-9]+ coins \\(level_1 [0-9]+, .*\\), which cannot pay the [0-9]+ that the shop")
     add_test(NAME play/tool/failures COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/failures" $<TARGET_FILE:varnel-play>)
 
     # The pictures that scripts take end up here.

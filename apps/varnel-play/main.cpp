@@ -4,9 +4,12 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "check.h"
+#include "platform/storage/package.h"
 #include "run.h"
 #include "script.h"
 #include "temporary_folder.h"
@@ -20,6 +23,8 @@ struct Arguments {
     uint32_t seed = 1;
     bool hasWindow = false;
     bool checksContent = false;
+    /// Laid over the game's data before the check.
+    std::vector<std::filesystem::path> checkedData;
 };
 
 bool Succeeds(const Arguments& arguments) {
@@ -32,6 +37,7 @@ bool Succeeds(const Arguments& arguments) {
     ErrorLog errors;
     if (arguments.checksContent) {
         const Engine engine(options);
+        for (const std::filesystem::path& folder : arguments.checkedData) Package::Current().AddFolder(folder);
         CheckContent();
     } else {
         const Block script = ReadScript(arguments.script);
@@ -56,7 +62,11 @@ int main(int argc, char** argv) {
     app.add_option("--user-dir", arguments.userFolder, "Where the game saves (default: a fresh temporary folder)");
     app.add_option("--seed", arguments.seed, "Seeds all that is random")->capture_default_str();
     app.add_flag("--window", arguments.hasWindow, "Play on screen, in real time");
-    app.add_flag("--check", arguments.checksContent, "Check every scene and template")->excludes(script);
+    CLI::Option* check =
+        app.add_flag("--check", arguments.checksContent, "Check every scene and template")->excludes(script);
+    app.add_option("--data", arguments.checkedData, "With --check: a folder whose files replace the game's")
+        ->needs(check)
+        ->check(CLI::ExistingDirectory);
     app.callback([&] {
         if (!*script && !arguments.checksContent) throw CLI::RequiredError("A script or --check");
     });

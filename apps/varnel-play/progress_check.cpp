@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "level/exits/exit_variants.h"
+#include "level/pickups/coin_gift.h"
 #include "player/guns/throwed_gun.h"
 #include "progression/blueprints/blueprint_collect.h"
 #include "progression/shop/screen/wares.h"
@@ -26,6 +29,41 @@ void ProgressCheck::Note(const std::string& sceneName, const SceneObject& scene)
         Blueprint& record = fullRecords.try_emplace(sceneName, Blueprint::MakeNewBlueprint(part.type)).first->second;
         record.AddCollected({&part, 1});
     }
+    NoteCoins(sceneName, scene);
+    NoteWares(scene);
+}
+
+void ProgressCheck::NoteCoins(const std::string& sceneName, const SceneObject& scene) {
+    SceneCoins& found = coinsByScene[sceneName];
+    for (const auto& coin : scene.GetAllInTree<CoinGift>()) {
+        (dynamic_cast<const CoinShopGift*>(&*coin) ? found.shop : found.run) +=
+            std::min(coin->value.from, coin->value.to);
+    }
+    // Co-op exits carry a party's run, which is not the campaign's.
+    for (const auto& exit : scene.GetAllInTree<TeleBetweenLevels>()) {
+        if (typeid(*exit) == typeid(TeleBetweenLevels)) {
+            found.isStoringRun = true;
+            found.leadsTo.push_back(exit->nextSceneName);
+        } else if (typeid(*exit) == typeid(TeleBetweenLevelsQuiet)) {
+            found.leadsTo.push_back(exit->menuSceneName);
+        }
+    }
+}
+
+void ProgressCheck::NoteWares(const SceneObject& scene) {
+    for (const auto& item : scene.GetAllInTree<CurrentGunBuy>()) {
+        wares.try_emplace("gun " + ToText(item->Gun()), Ware{.price = item->price, .gun = item->Gun()});
+    }
+    for (const auto& item : scene.GetAllInTree<CurrentFurnshingBuy>()) {
+        wares.try_emplace("furnishing " + item->Name(), Ware{.price = item->price, .furnishing = item->Name()});
+    }
+    for (const auto& item : scene.GetAllInTree<CurrentSchematicsBuy>()) {
+        wares.try_emplace(fmt::format("schematic {} {}", item->shemaUnit.levelName, ToText(item->shemaUnit.type)),
+                          Ware{.price = item->price, .isSchematic = true});
+        if (const std::string furnishing = item->FinalFurnishing(); !furnishing.empty()) {
+            furnishingSchematics.emplace_back(item->shemaUnit, furnishing);
+        }
+    }
 }
 
 std::vector<std::string> ProgressCheck::Shortfalls() const {
@@ -43,7 +81,68 @@ std::vector<std::string> ProgressCheck::Shortfalls() const {
         if (!CanEarn(name, asked)) outOfReach.push_back(ToText(name));
     }
     if (!outOfReach.empty()) shortfalls.push_back(fmt::format("No scene can award {}", fmt::join(outOfReach, ", ")));
+    if (std::optional<std::string> shortfall = CoinShortfall()) shortfalls.push_back(std::move(*shortfall));
     return shortfalls;
+}
+
+std::vector<std::string> ProgressCheck::CampaignScenes() const {
+    std::set<std::string> ledTo;
+    for (const auto& [name, found] : coinsByScene) ledTo.insert(found.leadsTo.begin(), found.leadsTo.end());
+    std::vector<std::string> order;
+    for (const auto& [name, found] : coinsByScene) {
+        if (found.isStoringRun && !ledTo.contains(name)) order.push_back(name);
+    }
+    // A ring of levels has no first one; then each scene that stores a run starts the search.
+    if (order.empty()) {
+        for (const auto& [name, found] : coinsByScene) {
+            if (found.isStoringRun) order.push_back(name);
+        }
+    }
+    // Each scene once, along its exits from the first level on.
+    for (std::size_t next = 0; next < order.size(); ++next) {
+        const auto found = coinsByScene.find(order[next]);
+        if (found == coinsByScene.end()) continue;
+        for (const std::string& to : found->second.leadsTo) {
+            if (coinsByScene.contains(to) && std::ranges::find(order, to) == order.end()) order.push_back(to);
+        }
+    }
+    return order;
+}
+
+/// What cannot be had without the shop: a gun that is neither the crew's from the start, nor found, nor built, a
+/// furnishing that no schematic yields, and every schematic.
+std::optional<std::string> ProgressCheck::CoinShortfall() const {
+    std::set<GunsList> gunsHad = gunsFound;
+    for (const int gun : Shop::Xml::Shop::Default().weapons->actives()) gunsHad.insert(static_cast<GunsList>(gun));
+    std::set<std::string, std::less<>> furnishingsBuilt;
+    for (const auto& [schematic, gun] : schematics) {
+        if (PartsFor(schematic) >= schematic.count) gunsHad.insert(gun);
+    }
+    for (const auto& [schematic, furnishing] : furnishingSchematics) {
+        if (PartsFor(schematic) >= schematic.count) furnishingsBuilt.insert(furnishing);
+    }
+
+    int asked = 0;
+    for (const auto& [name, ware] : wares) {
+        const bool isOnlySold =
+            ware.isSchematic ||
+            (ware.furnishing.empty() ? !gunsHad.contains(ware.gun) : !furnishingsBuilt.contains(ware.furnishing));
+        if (isOnlySold) asked += ware.price;
+    }
+
+    int campaign = 0;
+    std::vector<std::string> byScene;
+    for (const std::string& name : CampaignScenes()) {
+        const SceneCoins& found = coinsByScene.at(name);
+        const int paid = found.shop + (found.isStoringRun ? found.run : 0);
+        campaign += paid;
+        if (paid > 0) byScene.push_back(fmt::format("{} {}", name, paid));
+    }
+    if (campaign >= asked) return std::nullopt;
+    return fmt::format(
+        "The campaign gives at least {} coins ({}), which cannot pay the {} that the shop asks for all "
+        "that only it sells",
+        campaign, fmt::join(byScene, ", "), asked);
 }
 
 std::vector<std::string> ProgressCheck::AllPartNames() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,8 +12,8 @@
 
 namespace Varnel::Play {
 
-/// Finds out whether the scenes, taken together, let a player earn every achievement, unlock every schematic and own
-/// every gun that an achievement asks for.
+/// Finds out whether the scenes, taken together, let a player earn every achievement, unlock every schematic, own
+/// every gun that an achievement asks for, and pay for all that only the shop sells with the coins of one campaign.
 class ProgressCheck {
 public:
     /// The scene's objects have to last until Shortfalls is asked.
@@ -20,6 +21,28 @@ public:
     std::vector<std::string> Shortfalls() const;
 
 private:
+    /// What one scene gives, and where its exits lead.
+    struct SceneCoins {
+        /// Paid into the shop only by an exit that stores the run. A gem counts at its least.
+        int run = 0;
+        /// Paid into the shop where they are picked up.
+        int shop = 0;
+        bool isStoringRun = false;
+        std::vector<std::string> leadsTo;
+    };
+    struct Ware {
+        int price = 0;
+        Game::GunsList gun = Game::GunsList::none;
+        /// Empty unless it is a furnishing.
+        std::string furnishing;
+        bool isSchematic = false;
+    };
+
+    void NoteCoins(const std::string& sceneName, const SceneObject& scene);
+    void NoteWares(const SceneObject& scene);
+    /// The single-player scenes that store a run, and those that their exits lead on to, in the order played.
+    std::vector<std::string> CampaignScenes() const;
+    std::optional<std::string> CoinShortfall() const;
     std::vector<std::string> AllPartNames() const;
     /// The guns that the crew starts with, finds, buys or builds from a schematic that can be unlocked.
     std::vector<std::string> OwnableGuns() const;
@@ -30,10 +53,15 @@ private:
     std::vector<Ref<Game::AchieveTrigger>> triggers;
     /// Each with the gun it yields, if any.
     std::vector<std::pair<Game::Shop::Xml::ShemaUnit, Game::GunsList>> schematics;
+    /// Those that yield a furnishing, with its name.
+    std::vector<std::pair<Game::Shop::Xml::ShemaUnit, std::string>> furnishingSchematics;
     std::set<Game::GunsList> gunsOnSale;
     std::set<Game::GunsList> gunsFound;
     /// What each level's record holds once all its parts are found.
     std::map<std::string, Game::Blueprint> fullRecords;
+    std::map<std::string, SceneCoins> coinsByScene;
+    /// By what it is, so that a stock shown in two places counts once.
+    std::map<std::string, Ware> wares;
 };
 
 }  // namespace Varnel::Play

@@ -33,6 +33,7 @@ public:
     static void Describe(Type<CurrentFurnshingBuy>& type);
 
     CategoryType BuyType() const override { return CategoryType::furnishing; }
+    const std::string& Name() const { return unit.name; }
 
 private:
     bool IsOwned(const ShopManager& shop) const override;
@@ -50,6 +51,10 @@ public:
     /// None when it yields a furnishing.
     GunsList FinalGun() const {
         return shemaUnit.finalUnit == Shop::Xml::ShemaUnit::FinalType::gun ? finalGun : GunsList::none;
+    }
+    /// Empty when it yields a gun.
+    std::string FinalFurnishing() const {
+        return shemaUnit.finalUnit == Shop::Xml::ShemaUnit::FinalType::furnshing ? finalFurn.name : std::string();
     }
 
     ShemaSetting shemaUnit;
