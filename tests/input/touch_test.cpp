@@ -109,5 +109,17 @@ TEST_F(Hints, FollowTheDeviceInUse) {
     EXPECT_TRUE(!At("sign/touch").IsActive() && At("sign/pad").IsActive());
 }
 
+TEST_F(Hints, LayOutTheSignForWhatItShows) {
+    Boot(R"(<object name="sign"><FxTgActivator/><object name="pad"/><object name="touch"/>
+              <object name="alone" active="false"/><object name="beside"/></object>)");
+    EXPECT_TRUE(At("sign/alone").IsActive() && !At("sign/beside").IsActive());
+    Send(TouchEvent{0, {5, 5}});
+    Seconds(1);
+    EXPECT_TRUE(!At("sign/alone").IsActive() && At("sign/beside").IsActive());
+    Plug(1);
+    Seconds(1);
+    EXPECT_TRUE(!At("sign/alone").IsActive() && At("sign/beside").IsActive());
+}
+
 }  // namespace
 }  // namespace Varnel::Game

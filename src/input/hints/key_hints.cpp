@@ -13,14 +13,20 @@ VARNEL_REGISTER(FxKeyboardReadtoUIText);
 void FxTgActivator::OnFirstFrame() {
     pad = Require("pad");
     touch = Require("touch");
+    alone = Find("alone");
+    beside = Find("beside");
 }
 
 void FxTgActivator::OnFrame() {
     if (!check.IsDue()) return;
     const bool isTouchWanted = AreTouchControlsWanted();
     // The touch glyph names a button, so it goes with the buttons when they are out of sight.
-    if (touch) touch->SetActive(isTouchWanted && AreTouchButtonsInSight());
+    const bool isTouchShown = isTouchWanted && AreTouchButtonsInSight();
+    if (touch) touch->SetActive(isTouchShown);
     if (pad) pad->SetActive(!isTouchWanted);
+    const bool isGlyphShown = isTouchShown || !isTouchWanted;
+    if (alone) alone->SetActive(!isGlyphShown);
+    if (beside) beside->SetActive(isGlyphShown);
 }
 
 void BindingHint::Describe(Type<BindingHint>& description) { description.Setting("type", &BindingHint::type); }

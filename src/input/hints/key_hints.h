@@ -9,7 +9,8 @@
 
 namespace Varnel::Game {
 
-/// Shows its child "touch" while the touch buttons are wanted, and its child "pad" otherwise.
+/// Shows its child "touch" while the touch buttons are wanted, and its child "pad" otherwise. A sign that lays itself
+/// out for what it shows may also have a child "alone", shown while neither glyph is, and "beside", shown while one is.
 class FxTgActivator final : public Component {
 private:
     void OnFirstFrame() override;
@@ -17,6 +18,8 @@ private:
 
     Ref<SceneObject> pad;
     Ref<SceneObject> touch;
+    Ref<SceneObject> alone;
+    Ref<SceneObject> beside;
     Recurring check{TOUCH_CHECK_SECONDS};
 };
 
