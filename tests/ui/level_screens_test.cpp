@@ -3,6 +3,7 @@
 #include "player/guy/guy.h"
 #include "progression/map/map_manager.h"
 #include "ui/completed/completed_ui.h"
+#include "ui/dialog/ui_dialog.h"
 #include "ui/pause/pause_ui.h"
 
 namespace Varnel::Game {
@@ -150,6 +151,30 @@ TEST_F(LevelScreens, ResultsAreThoseOfThisRunEvenWhereTheExitComesAfterTheScreen
     CompletedUI::instance()->OnButtonMenu();
     Seconds(PANEL_SECONDS);
     EXPECT_EQ(Scene::Name(), "away") << "the first choice stands";
+}
+
+TEST_F(LevelScreens, ATalkGoesAwayForTheCompletedScreenAndStaysAway) {
+    Enter(R"(<object template="hud/completed"/>
+        <object name="Exit" position="5 1"><TeleBetweenLevels area="2 2" nextSceneName="away"/></object>
+        <object template="dialog/mind" id="l5_start_h"/><object template="dialog/mind" id="l5_start2_h"/>
+        <object name="late" template="dialog/mind" id="l1_hole" active="false"/>)");
+    const auto& box = At<UIDialog>("dialog");
+    const auto& text = At<UiText>("dialog/dialogbox/textbox");
+    ASSERT_TRUE(box.isDialogAnimShow());
+    ASSERT_FALSE(text.text.empty()) << "the first line is being typed";
+
+    At("Guy").SetPosition2D({5, 0.69f});
+    for (int frame = 0; frame < 120 && !box.isDialogAnimHide(); ++frame) Frames();
+    EXPECT_TRUE(box.isDialogAnimHide());
+    EXPECT_FALSE(CompletedUI::instance()->isWaitFor()) << "the box is gone before the results show";
+
+    At("late").SetActive(true);
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames();
+        EXPECT_TRUE(box.isDialogAnimHide()) << "frame " << frame;
+    }
+    EXPECT_TRUE(text.text.empty());
+    EXPECT_TRUE(CompletedUI::instance()->isWaitFor());
 }
 
 TEST_F(LevelScreens, WithoutAnExitTheCompletedScreenLeadsToTheMenu) {

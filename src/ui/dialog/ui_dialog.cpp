@@ -4,6 +4,7 @@
 #include "platform/storage/text_asset.h"
 #include "platform/ui/layout.h"
 #include "progression/achievements/achieve_ui.h"
+#include "ui/completed/completed_ui.h"
 
 namespace Varnel::Game {
 
@@ -95,6 +96,21 @@ void UIDialog::OnFirstFrame() {
     if (img && txt) state.Restart(&UIDialog::StIdle);
 }
 
+void UIDialog::OnFrame() {
+    if (!isShutForLevelEnd && isLevelCompleted()) {
+        isShutForLevelEnd = true;
+        txts.clear();
+        // A line that is being typed breaks off; the box closes as it would after its last line.
+        if (state.isCurrentStateActive()) state.Restart(&UIDialog::StHide);
+    }
+    state.Step();
+}
+
+bool UIDialog::isLevelCompleted() {
+    const auto completed = CompletedUI::instance();
+    return completed && completed->isComplete();
+}
+
 void UIDialog::OnAfterFrame() {
     // The pop-ups of earned achievements hang from the top as well; while the box is out they make room for it.
     if (const auto popUps = AchieveUI::instance()) {
@@ -109,7 +125,7 @@ void UIDialog::OnAfterFrame() {
 State UIDialog::StIdle() {
     txt->text.clear();
     img->Object().SetActive(false);
-    while (txts.empty()) co_yield true;
+    while (txts.empty() || isShutForLevelEnd) co_yield true;
     state.SetState(&UIDialog::StShow);
 }
 

@@ -55,7 +55,7 @@ public:
 
 private:
     void OnFirstFrame() override;
-    void OnFrame() override { state.Step(); }
+    void OnFrame() override;
     /// After the box's animation has moved it.
     void OnAfterFrame() override;
 
@@ -68,6 +68,8 @@ private:
     void WaitToRead(float seconds);
     /// By how much `text` is wider and taller than the box allows.
     Vec2 Overflow(std::string_view text) const;
+    /// Whether the level-completed screen has begun to come in. It leaves the scene only by a scene change.
+    static bool isLevelCompleted();
 
     /// Seconds per character.
     float timeOutputChar = 0.2f;
@@ -78,6 +80,9 @@ private:
     Ref<Animator> anim;
     std::deque<std::shared_ptr<DialogText>> txts;
     float readingSeconds = 0;
+    /// Set once the level-completed screen comes in: the box goes away and stays shut, so that it never covers the
+    /// results or the choice.
+    bool isShutForLevelEnd = false;
     States state{this};
 };
 
