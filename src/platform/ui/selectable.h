@@ -42,9 +42,7 @@ public:
     /// The look of its present state, with the scale on its way there.
     SelectableLook Look() const;
     /// The sprites that its looks may put in place.
-    std::array<Sprite, 3> LookSprites() const {
-        return {selectedLook.sprite, pressedLook.sprite, disabledLook.sprite};
-    }
+    std::array<Sprite, 3> LookSprites() const { return {selectedLook.sprite, pressedLook.sprite, disabledLook.sprite}; }
 
     virtual bool OnMove(MoveDirection direction);
     virtual bool OnSubmit() { return false; }
