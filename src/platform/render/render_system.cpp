@@ -37,12 +37,13 @@ void RenderSystem::PrepareScene() {
     std::vector<Image*> used;
     const SceneObject& root = Scene::Root();
     for (const Ref<Renderer>& renderer : root.GetAllInTree<Renderer>()) renderer->ListImages(used);
-    const auto listSprite = [&used](const Sprite& sprite) {
-        if (sprite) used.push_back(sprite.Region()->image);
+    // Of the interface only what is up: the screens that wait unopened hold much, and are rarely all seen.
+    const auto listSprite = [&used](const Component& user, const Sprite& sprite) {
+        if (sprite && user.Object().IsActive()) used.push_back(sprite.Region()->image);
     };
-    for (const Ref<UiImage>& image : root.GetAllInTree<UiImage>()) listSprite(image->sprite);
+    for (const Ref<UiImage>& image : root.GetAllInTree<UiImage>()) listSprite(*image, image->sprite);
     for (const Ref<Selectable>& selectable : root.GetAllInTree<Selectable>()) {
-        for (const Sprite& sprite : selectable->LookSprites()) listSprite(sprite);
+        for (const Sprite& sprite : selectable->LookSprites()) listSprite(*selectable, sprite);
     }
     images.KeepOnly(used);
 }

@@ -31,7 +31,8 @@ public:
     void Draw();
     /// Shows the last picture once more, as while a scene gets ready.
     void ShowAgain();
-    /// Starts decoding all that the scene may show, the inactive parts too, and frees the other images.
+    /// Starts decoding what the scene may show: its renderers, the inactive ones too, and the interface that is up.
+    /// Frees the other images.
     void PrepareScene();
     /// Whether what PrepareScene started is done, so that drawing will not wait for it.
     bool IsSceneReady() const { return images.AreKeptImagesReady(); }

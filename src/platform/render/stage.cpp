@@ -85,9 +85,12 @@ bool Stage::DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect seen, 
     const Rect around = turn.Inverse().Bounds(pixels);
     const Vec2 corner = glm::floor(around.Min()) - 1.0f;
     const Vec2 size = glm::ceil(around.Max()) + 1.0f - corner;
-    if (!sidePicture || sidePicture->Box().Size() != size) {
-        sidePicture = std::make_unique<Image>(Bitmap(static_cast<int>(size.x), static_cast<int>(size.y)));
+    // It only grows, since a size that changes with every turn would have memory taken and given back every picture.
+    if (!sidePicture || glm::any(glm::greaterThan(size, sidePicture->Box().Size()))) {
+        const Vec2 room = sidePicture ? glm::max(size, sidePicture->Box().Size()) : size;
+        sidePicture = std::make_unique<Image>(Bitmap(static_cast<int>(room.x), static_cast<int>(room.y)));
     }
+    const PixelBox part{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
 
     const PlaneMap toSide = PlaneMap{{1, 0}, {0, 1}, -corner} * turn.Inverse();
     Affine sideView;
@@ -96,12 +99,14 @@ bool Stage::DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect seen, 
     sideView.origin = Vec3(toSide.origin, 0);
     const PixelBox clip = raster.Clip();
     raster.SetTarget(sidePicture.get());
+    raster.SetClip(part);
     raster.Clear(Colors::CLEAR);
     DrawRenderers(raster, camera, seen, farthest, sideView * view);
 
     raster.SetTarget(camera.target.Source());
     raster.SetClip(clip);
-    raster.DrawPatch(Brush{}.With(sidePicture.get()), {.corner = corner, .span = size, .snap = Snap::never}, turn);
+    raster.DrawPatch(Brush{}.With(sidePicture.get(), part), {.corner = corner, .span = size, .snap = Snap::never},
+                     turn);
     return true;
 }
 

@@ -80,18 +80,20 @@ TEST_F(RenderComponentsTest, ASceneIsReadyOnceAllThatItMayShowIsDecoded) {
     ImageLibrary& images = ImageLibrary::Current();
     const std::shared_ptr<Image> old = images.ImageNamed("ui/frames");
     old->Pixels();
-    Load(R"(<object name="world"><SpriteRenderer sprite="world/title"/></object>
-            <object name="menu" active="false"><Canvas/><object name="logo"><UiRect/><UiImage sprite="ui/logo"/></object>
-              <object name="button"><UiRect/><UiImage/><Selectable selected.sprite="ui/tagline"/></object></object>)");
+    Load(R"(<object name="world" active="false"><SpriteRenderer sprite="world/title"/></object>
+            <object name="menu"><Canvas/><object name="logo"><UiRect/><UiImage sprite="ui/logo"/></object>
+              <object name="button"><UiRect/><UiImage/><Selectable selected.sprite="ui/tagline"/></object>
+              <object name="closed" active="false"><UiRect/><UiImage sprite="ui/frames"/></object></object>)");
     RenderSystem& render = RenderSystem::Current();
     render.PrepareScene();
-    EXPECT_FALSE(old->IsReady()) << "what the scene does not show is freed";
+    EXPECT_FALSE(old->IsReady()) << "an interface that is not up is left for later";
     for (int wait = 0; wait < 500 && !render.IsSceneReady(); ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(render.IsSceneReady());
-    for (const char* name : {"world/title", "ui/logo", "ui/tagline"})
+    for (const char* name : {"world/title", "ui/logo", "ui/tagline"}) {
         EXPECT_TRUE(images.ImageNamed(name)->IsReady()) << name;
+    }
 }
 
 TEST(FramePacerTest, RunsSixtyFramesASecondOnAnyDisplay) {
