@@ -186,6 +186,31 @@ TEST_F(CameraTest, AParallaxLayerIsDrawnInStepWithTheCamera) {
     EXPECT_GT(At("layer").Position().x, 2);
 }
 
+TEST_F(CameraTest, AtASteadySpeedThePictureScrollsEvenly) {
+    Build("");
+    constexpr float SPEED = 6;
+    At<RigidBody>("one").SetVelocity({SPEED, 0});
+    Seconds(3);
+    // Every frame, and every second one as on a display that shows 30 pictures a second; and in slow motion.
+    for (const auto& [framesPerPicture, scale] : {std::pair(1, 1.0f), std::pair(2, 1.0f), std::pair(1, 0.3f)}) {
+        Time::SetScale(scale);
+        Seconds(2);
+        const auto drawnX = [](std::string_view path) { return At(path).DrawnToWorld().origin.x; };
+        float player = drawnX("one"), camera = drawnX("camera");
+        const float offset = player - camera;
+        for (int picture = 0; picture < 30; ++picture) {
+            Frames(framesPerPicture);
+            const float advance = SPEED * scale * Time::FRAME * static_cast<float>(framesPerPicture);
+            ASSERT_NEAR(drawnX("one") - player, advance, 1e-3f) << framesPerPicture << " " << scale << " " << picture;
+            ASSERT_NEAR(drawnX("camera") - camera, advance, 1e-3f)
+                << framesPerPicture << " " << scale << " " << picture;
+            ASSERT_NEAR(drawnX("one") - drawnX("camera"), offset, 1e-3f);
+            player = drawnX("one");
+            camera = drawnX("camera");
+        }
+    }
+}
+
 TEST_F(CameraTest, ASavedLayerWaitsForItsRecordAndThenForTheCamera) {
     Build("", R"(<object name="checkpoint"><SavedLayers/></object>
                  <object name="saved"><BgMove/></object><object name="other"><BgMove/></object>)");

@@ -35,6 +35,37 @@ TEST_F(InputTest, ShortestTapReachesOneStepAtEveryPhaseOfTheClock) {
     }
 }
 
+/// Notes the frame in which the steps and the frame first saw Space held.
+struct FirstSight : Component {
+    void OnStep() override { Note(stepFrame); }
+    void OnFrame() override { Note(frameFrame); }
+    static void Note(std::optional<uint64_t>& first) {
+        if (Input::IsHeld(Key::Space) && !first) first = Clock::Current().FrameCount();
+    }
+
+    std::optional<uint64_t> stepFrame, frameFrame;
+};
+
+TEST_F(InputTest, APressIsSeenByTheStepsAndTheFrameThatPollIt) {
+    FirstSight& seen = Scene::Create("reader").Add<FirstSight>();
+    for (const float scale : {1.0f, 3.0f}) {
+        Time::SetScale(scale);
+        for (int phase = 0; phase < 6; ++phase) {
+            seen.stepFrame = seen.frameFrame = std::nullopt;
+            Feed(KeyEvent{Key::Space, true});
+            const uint64_t steps = Clock::Current().StepCount();
+            Frames();
+            const uint64_t frame = Clock::Current().FrameCount();
+            const bool hadSteps = Clock::Current().StepCount() > steps;
+            EXPECT_EQ(seen.frameFrame, frame) << "scale " << scale << ", phase " << phase;
+            Frames();
+            EXPECT_EQ(seen.stepFrame, hadSteps ? frame : frame + 1) << "scale " << scale << ", phase " << phase;
+            Feed(KeyEvent{Key::Space, false});
+            Frames(2 + phase);
+        }
+    }
+}
+
 TEST_F(InputTest, TapLastsOneFrameWhileTimeStandsStill) {
     Time::SetScale(0);
     Tap(Key::A);

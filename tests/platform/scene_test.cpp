@@ -1,3 +1,4 @@
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/bound_event.h"
 #include "support/engine_test.h"
 
@@ -221,6 +222,23 @@ TEST_F(SceneTest, StepMotionIsDrawnEvenlyFromFrameToFrame) {
         const float before = At("a/rider").DrawnToWorld().origin.x;
         Frames();
         EXPECT_NEAR(At("a/rider").DrawnToWorld().origin.x - before, 0.1f * Time::FRAME / Time::STEP, 1e-4f);
+    }
+}
+
+TEST_F(SceneTest, WhatIsDrawnLagsTheSimulationByAtMostOneStep) {
+    Load(R"(<object name="ball"><RigidBody gravityScale="0"/><BoxCollider/></object>)");
+    constexpr float SPEED = 3;
+    At<RigidBody>("ball").SetVelocity({SPEED, 0});
+    Frames(3);
+    for (const float scale : {1.0f, 0.5f, 2.5f}) {
+        Time::SetScale(scale);
+        Frames();
+        for (int frame = 0; frame < 30; ++frame) {
+            Frames();
+            const float lag = At("ball").Position().x - At("ball").DrawnToWorld().origin.x;
+            ASSERT_GE(lag, -1e-4f) << "scale " << scale << ", frame " << frame;
+            ASSERT_LE(lag, SPEED * Time::STEP + 1e-4f) << "scale " << scale << ", frame " << frame;
+        }
     }
 }
 

@@ -4,7 +4,10 @@
 
 #include "platform/render/drawing/overlays.h"
 #include "platform/render/gui_system.h"
+#include "platform/render/renderer.h"
 #include "platform/render/window/window.h"
+#include "platform/scene/world.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
 
 namespace Varnel {
@@ -19,8 +22,30 @@ RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Draw() {
     if (!window) return;
-    if (std::exchange(drawnScene, Scene::Name()) != Scene::Name()) images.KeepSceneImages();
+    // Again after the first frames, which may have added to the scene.
+    if (preparedLoad != World::Current().LoadCount() || std::exchange(isFirstPicture, false)) PrepareScene();
     window->Show([this](Rasterizer& raster) { Compose(raster); });
+}
+
+void RenderSystem::ShowAgain() {
+    if (window) window->ShowAgain();
+}
+
+void RenderSystem::PrepareScene() {
+    isFirstPicture = preparedLoad != World::Current().LoadCount();
+    preparedLoad = World::Current().LoadCount();
+    std::vector<Image*> used;
+    const SceneObject& root = Scene::Root();
+    for (const Ref<Renderer>& renderer : root.GetAllInTree<Renderer>()) renderer->ListImages(used);
+    // Of the interface only what is up: the screens that wait unopened hold much, and are rarely all seen.
+    const auto listSprite = [&used](const Component& user, const Sprite& sprite) {
+        if (sprite && user.Object().IsActive()) used.push_back(sprite.Region()->image);
+    };
+    for (const Ref<UiImage>& image : root.GetAllInTree<UiImage>()) listSprite(*image, image->sprite);
+    for (const Ref<Selectable>& selectable : root.GetAllInTree<Selectable>()) {
+        for (const Sprite& sprite : selectable->LookSprites()) listSprite(*selectable, sprite);
+    }
+    images.KeepOnly(used);
 }
 
 Bitmap RenderSystem::TakeShot() {

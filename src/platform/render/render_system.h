@@ -29,6 +29,13 @@ public:
 
     /// Shows the present frame in the window, if there is one.
     void Draw();
+    /// Shows the last picture once more, as while a scene gets ready.
+    void ShowAgain();
+    /// Starts decoding what the scene may show: its renderers, the inactive ones too, and the interface that is up.
+    /// Frees the other images.
+    void PrepareScene();
+    /// Whether what PrepareScene started is done, so that drawing will not wait for it.
+    bool IsSceneReady() const { return images.AreKeptImagesReady(); }
     /// The present frame, drawn afresh. It needs no window.
     Bitmap TakeShot();
     /// As a PNG. Raises an error when the file cannot be written.
@@ -49,7 +56,8 @@ private:
     ImageLibrary images;
     Typesetter typesetter;
     Stage stage;
-    std::string drawnScene;
+    int preparedLoad = -1;
+    bool isFirstPicture = false;
     bool areOutlinesVisible = false;
 };
 

@@ -51,7 +51,7 @@ protected:
     Brush MaterialBrush(Color tint = {}) const;
 
 private:
-    friend class ImageLibrary;
+    friend class RenderSystem;
     friend class Stage;
 
     /// A box in the world that holds all that Draw would show.

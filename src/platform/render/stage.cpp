@@ -56,11 +56,58 @@ void Stage::DrawView(Rasterizer& raster, const Camera& camera) {
     if (!flatView.IsInvertible()) return;
 
     const Rect seen = flatView.Inverse().Bounds(pixels);
+    const float farthest = pose.origin.z + camera.farClip;
+    if (!flatView.IsUpright() && raster.DrawsTurnedPatchesSlowly() &&
+        DrawTurnedView(raster, camera, seen, farthest, view)) {
+        return;
+    }
+    DrawRenderers(raster, camera, seen, farthest, view);
+}
+
+void Stage::DrawRenderers(Rasterizer& raster, const Camera& camera, Rect seen, float farthest, const Affine& view) {
     const Rect nearby = Rect::Around(seen.Center(), seen.Size() + 2 * CULLING_MARGIN);
-    for (const Renderer* renderer : RenderersIn(nearby, pose.origin.z + camera.farClip)) {
+    for (const Renderer* renderer : RenderersIn(nearby, farthest)) {
         if (camera.target && renderer->material.texture == camera.target) continue;
         Guarded(*renderer, [&] { renderer->Draw(raster, snapper.ViewFor(renderer->Object(), view)); });
     }
+}
+
+bool Stage::DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect seen, float farthest, const Affine& view) {
+    // The turn about the middle of the viewport that leaves the view upright.
+    const PlaneMap flatView = PlaneMap::Of(view);
+    const Rect pixels = camera.PixelArea();
+    const Vec2 direction = flatView.xAxis / Length(flatView.xAxis);
+    PlaneMap turn{direction, {-direction.y, direction.x}};
+    turn.origin = pixels.Center() - turn.Turn(pixels.Center());
+    const PlaneMap upright = turn.Inverse() * flatView;
+    if (!upright.IsUpright() || !turn.IsInvertible()) return false;
+
+    const Rect around = turn.Inverse().Bounds(pixels);
+    const Vec2 corner = glm::floor(around.Min()) - 1.0f;
+    const Vec2 size = glm::ceil(around.Max()) + 1.0f - corner;
+    // It only grows, since a size that changes with every turn would have memory taken and given back every picture.
+    if (!sidePicture || glm::any(glm::greaterThan(size, sidePicture->Box().Size()))) {
+        const Vec2 room = sidePicture ? glm::max(size, sidePicture->Box().Size()) : size;
+        sidePicture = std::make_unique<Image>(Bitmap(static_cast<int>(room.x), static_cast<int>(room.y)));
+    }
+    const PixelBox part{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+
+    const PlaneMap toSide = PlaneMap{{1, 0}, {0, 1}, -corner} * turn.Inverse();
+    Affine sideView;
+    sideView.axes[0] = Vec3(toSide.xAxis, 0);
+    sideView.axes[1] = Vec3(toSide.yAxis, 0);
+    sideView.origin = Vec3(toSide.origin, 0);
+    const PixelBox clip = raster.Clip();
+    raster.SetTarget(sidePicture.get());
+    raster.SetClip(part);
+    raster.Clear(Colors::CLEAR);
+    DrawRenderers(raster, camera, seen, farthest, sideView * view);
+
+    raster.SetTarget(camera.target.Source());
+    raster.SetClip(clip);
+    raster.DrawPatch(Brush{}.With(sidePicture.get(), part), {.corner = corner, .span = size, .snap = Snap::never},
+                     turn);
+    return true;
 }
 
 std::vector<const Renderer*> Stage::RenderersIn(Rect area, float maxZ) const {

@@ -4,6 +4,7 @@
 
 #include "platform/base/random.h"
 #include "platform/base/service.h"
+#include "platform/render/drawing/image.h"
 #include "platform/render/drawing/pixel_snapper.h"
 
 namespace Varnel {
@@ -30,12 +31,18 @@ public:
 
 private:
     void DrawView(Rasterizer& raster, const Camera& camera);
+    /// Draws the renderers in `seen` through `view`.
+    void DrawRenderers(Rasterizer& raster, const Camera& camera, Rect seen, float farthest, const Affine& view);
+    /// For a rasterizer that draws upright pictures cheaply: draws the view upright on the side and turns it onto
+    /// the target as a whole. False, with nothing drawn, if the view is not a turned one.
+    bool DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect seen, float farthest, const Affine& view);
     /// From back to front.
     std::vector<const Renderer*> RenderersIn(Rect area, float maxZ) const;
 
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
     PixelSnapper snapper;
+    std::unique_ptr<Image> sidePicture;
     Generator chance;
 };
 

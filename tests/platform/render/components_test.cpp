@@ -2,6 +2,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gui.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/window/frame_pacer.h"
 #include "support/engine_test.h"
@@ -75,6 +76,26 @@ TEST_F(RenderComponentsTest, AGuiButtonTakesAClickWhileItsClientRuns) {
     EXPECT_EQ(std::pair(upper.clicks, lower.clicks), std::pair(1, 1));
 }
 
+TEST_F(RenderComponentsTest, ASceneIsReadyOnceAllThatItMayShowIsDecoded) {
+    ImageLibrary& images = ImageLibrary::Current();
+    const std::shared_ptr<Image> old = images.ImageNamed("ui/frames");
+    old->Pixels();
+    Load(R"(<object name="world" active="false"><SpriteRenderer sprite="world/title"/></object>
+            <object name="menu"><Canvas/><object name="logo"><UiRect/><UiImage sprite="ui/logo"/></object>
+              <object name="button"><UiRect/><UiImage/><Selectable selected.sprite="ui/tagline"/></object>
+              <object name="closed" active="false"><UiRect/><UiImage sprite="ui/frames"/></object></object>)");
+    RenderSystem& render = RenderSystem::Current();
+    render.PrepareScene();
+    EXPECT_FALSE(old->IsReady()) << "an interface that is not up is left for later";
+    for (int wait = 0; wait < 500 && !render.IsSceneReady(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(render.IsSceneReady());
+    for (const char* name : {"world/title", "ui/logo", "ui/tagline"}) {
+        EXPECT_TRUE(images.ImageNamed(name)->IsReady()) << name;
+    }
+}
+
 TEST(FramePacerTest, RunsSixtyFramesASecondOnAnyDisplay) {
     using namespace std::chrono_literals;
     for (const int refreshRate : {30, 50, 60, 144}) {
@@ -93,6 +114,17 @@ TEST(FramePacerTest, GivesUpTheTimeLostInALongStall) {
     EXPECT_EQ(pacer.TakeDueFrames(later), FramePacer::MAX_FRAMES_AT_ONCE);
     EXPECT_EQ(pacer.TakeDueFrames(later), 0);
     EXPECT_EQ(pacer.TakeDueFrames(later + FramePacer::PERIOD), 1);
+}
+
+TEST(FramePacerTest, SkippedFramesAreNotOwedAndRestartingOwesNone) {
+    FramePacer pacer({});
+    const FramePacer::Moment later(std::chrono::milliseconds(100));
+    pacer.SkipDueFrames(later);
+    EXPECT_EQ(pacer.TakeDueFrames(later), 0);
+    EXPECT_EQ(pacer.NextDue(), FramePacer::Moment(7 * FramePacer::PERIOD)) << "on the same grid";
+    pacer.Restart(later);
+    EXPECT_EQ(pacer.TakeDueFrames(later + FramePacer::PERIOD / 2), 1);
+    EXPECT_EQ(pacer.NextDue(), later + FramePacer::PERIOD);
 }
 
 }  // namespace

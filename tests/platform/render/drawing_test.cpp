@@ -135,6 +135,36 @@ TEST_F(DrawingTest, PartsThatMoveTogetherKeepTheirDistance) {
     }
 }
 
+TEST_F(DrawingTest, ATurnedCameraTurnsTheWholePictureUpToItsCorners) {
+    Show(R"(<object name="a" scale="4 4"><SpriteRenderer sprite="quarters"/></object>)");
+    Camera& camera = At<Camera>("camera");
+    camera.Object().SetRotation(glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1)));
+    EXPECT_THAT(Quarters(), testing::ElementsAre(BLUE, RED, WHITE, GREEN));
+
+    // Every pixel shows the quarter that its middle looks at, give or take filtering next to a quarter's edge.
+    const auto IsNear = [](Pixel pixel, Pixel wanted) {
+        for (int shift : {0, 8, 16}) {
+            if (std::abs(static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(wanted >> shift & 0xFF)) > 24)
+                return false;
+        }
+        return true;
+    };
+    for (const float degrees : {30.0f, -140.0f, 7.0f}) {
+        camera.Object().SetRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)));
+        const Bitmap shot = Shot();
+        int wrong = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const Vec2 seen = camera.ScreenToWorld({x + 0.5f, y + 0.5f});
+                if (std::min(std::abs(seen.x), std::abs(seen.y)) < 0.02f) continue;
+                const Pixel expected = seen.y > 0 ? (seen.x < 0 ? RED : GREEN) : (seen.x < 0 ? BLUE : WHITE);
+                wrong += !IsNear(ColorAt(shot, x, y), expected);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << degrees;
+    }
+}
+
 TEST_F(DrawingTest, ACameraTargetShowsWithHardPixels) {
     Show(R"(<object name="a" rotation="30"><SpriteRenderer sprite="quarters"/></object>
             <object name="second" position="50 0"><Camera size="1" depth="1"/></object>

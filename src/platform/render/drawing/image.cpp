@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <string_view>
 
@@ -50,6 +51,11 @@ Bitmap& Image::Pixels() {
 void Image::Prefetch() {
     if (file.empty() || !pixels.IsEmpty() || decoding.valid()) return;
     decoding = std::async(std::launch::async, Bitmap::Load, file);
+}
+
+bool Image::IsReady() const {
+    if (file.empty() || !pixels.IsEmpty()) return true;
+    return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void Image::Release() {

@@ -28,6 +28,8 @@ public:
     Bitmap& Pixels();
     /// Starts decoding on another thread.
     void Prefetch();
+    /// Whether Pixels() would answer without decoding or waiting for a decoder.
+    bool IsReady() const;
     /// Frees what can be decoded again.
     void Release();
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/render/renderer.h"
 #include "platform/storage/package.h"
 
 namespace Varnel {
@@ -35,15 +34,20 @@ const SpriteRegion* ImageLibrary::FindSprite(std::string_view name) {
     return found == sprites.end() ? nullptr : &found->second;
 }
 
-void ImageLibrary::KeepSceneImages() {
-    std::vector<Image*> used;
-    for (const Ref<Renderer>& renderer : Scene::Root().GetAllInTree<Renderer>()) renderer->ListImages(used);
+void ImageLibrary::KeepOnly(const std::vector<Image*>& used) {
+    kept.clear();
     for (const auto& [name, sheet] : sheets) {
-        if (std::ranges::find(used, sheet.image.get()) == used.end()) sheet.image->Release();
+        if (std::ranges::find(used, sheet.image.get()) == used.end()) {
+            sheet.image->Release();
+        } else {
+            sheet.image->Prefetch();
+            kept.push_back(sheet.image);
+        }
     }
-    for (Image* image : used) {
-        if (image) image->Prefetch();
-    }
+}
+
+bool ImageLibrary::AreKeptImagesReady() const {
+    return std::ranges::all_of(kept, [](const auto& image) { return image->IsReady(); });
 }
 
 ImageLibrary::Sheet ImageLibrary::ReadSheet(std::string_view name) {

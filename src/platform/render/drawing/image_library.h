@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/service.h"
 #include "platform/render/drawing/image.h"
@@ -18,8 +19,10 @@ public:
     /// Null when the image has no such sprite.
     const SpriteRegion* FindSprite(std::string_view name);
 
-    /// Starts decoding what the scene's renderers show, the inactive ones' too, and frees the rest.
-    void KeepSceneImages();
+    /// Starts decoding these, and frees the rest.
+    void KeepOnly(const std::vector<Image*>& used);
+    /// Whether all that KeepOnly was given is decoded.
+    bool AreKeptImagesReady() const;
 
 private:
     struct Sheet {
@@ -32,6 +35,7 @@ private:
     const Sheet& SheetNamed(std::string_view name);
 
     std::map<std::string, Sheet, std::less<>> sheets;
+    std::vector<std::shared_ptr<Image>> kept;
 };
 
 }  // namespace Varnel

@@ -65,6 +65,8 @@ public:
     virtual void DrawPatch(const Brush& brush, const Patch& patch, const PlaneMap& toTarget) = 0;
     /// Three vertices each.
     virtual void DrawTriangles(const Brush& brush, std::span<const Vertex> vertices) = 0;
+    /// True when a turned patch costs much more than an upright one.
+    virtual bool DrawsTurnedPatchesSlowly() const { return false; }
 };
 
 }  // namespace Varnel

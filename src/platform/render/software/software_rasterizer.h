@@ -21,6 +21,7 @@ public:
     void Clear(Color color) override;
     void DrawPatch(const Brush& brush, const Patch& patch, const PlaneMap& toTarget) override;
     void DrawTriangles(const Brush& brush, std::span<const Vertex> vertices) override;
+    bool DrawsTurnedPatchesSlowly() const override { return true; }
 
 private:
     /// Where the pixels of a shape come from.

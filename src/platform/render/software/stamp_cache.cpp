@@ -11,7 +11,7 @@ constexpr float SIZE_STEPS_PER_PIXEL = 8;
 // In screens' worth of pixels.
 constexpr float MAX_STAMP = 2.5f;
 constexpr float MAX_KEPT = 10;
-constexpr float MAX_MADE_IN_PICTURE = 0.5f;
+constexpr float MAX_MADE_IN_PICTURE = 0.25f;
 constexpr int MIN_SCREEN_PIXELS = 1280 * 720;
 
 constexpr uint64_t MAX_IDLE_PICTURES = 1024;

@@ -13,4 +13,8 @@ int FramePacer::TakeDueFrames(Moment now) {
     return static_cast<int>(frames);
 }
 
+void FramePacer::SkipDueFrames(Moment now) {
+    if (now >= due) due += ((now - due) / PERIOD + 1) * PERIOD;
+}
+
 }  // namespace Varnel

@@ -20,6 +20,10 @@ public:
     Moment NextDue() const { return due; }
     /// How many frames to run now; none before the next is due.
     int TakeDueFrames(Moment now);
+    /// Lets the frames that are due by now pass unrun.
+    void SkipDueFrames(Moment now);
+    /// Puts the grid's next deadline at `now`, with nothing owed.
+    void Restart(Moment now) { due = now; }
 
 private:
     Moment due;

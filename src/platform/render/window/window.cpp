@@ -130,6 +130,10 @@ void Window::Show(const std::function<void(Rasterizer&)>& draw) {
     gpu->Present();
 }
 
+void Window::ShowAgain() {
+    if (!gpu && hasShown && !(SDL_GetWindowFlags(Handle()) & SDL_WINDOW_MINIMIZED)) SDL_UpdateWindowSurface(Handle());
+}
+
 void Window::Open(Resolution size) {
     handle.reset(SDL_CreateWindow("Varnel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
@@ -151,6 +155,7 @@ void Window::ShowFromProcessor(const std::function<void(Rasterizer&)>& draw) {
         SDL_BlitSurface(picture.AsSurface().get(), nullptr, surface, nullptr);
     }
     SDL_UpdateWindowSurface(Handle());
+    hasShown = true;
 }
 
 }  // namespace Varnel

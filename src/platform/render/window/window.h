@@ -30,6 +30,8 @@ public:
 
     /// Has `draw` make a picture, and shows it. Nothing is drawn while the window is out of sight.
     void Show(const std::function<void(Rasterizer&)>& draw);
+    /// Puts the last picture on the screen again. Drawn by the card, the screen keeps it anyway.
+    void ShowAgain();
 
 private:
     struct Video {
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> handle{nullptr, SDL_DestroyWindow};
     std::unique_ptr<GpuRasterizer> gpu;
     SoftwareRasterizer software;
+    bool hasShown = false;
 };
 
 }  // namespace Varnel
