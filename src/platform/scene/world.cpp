@@ -59,6 +59,7 @@ void World::Load(const std::string& name) {
     Unload(true);
     library.KeepOnlyScene(name);
     sceneName = name;
+    ++loadCount;
     loadFrame = Clock::Current().FrameCount();
 
     for (auto& object : std::exchange(loaded->children, {})) root->Adopt(std::move(object));

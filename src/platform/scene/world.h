@@ -21,6 +21,8 @@ public:
     SceneLibrary& Library() { return library; }
     SceneObject& Root() const { return *root; }
     const std::string& SceneName() const { return sceneName; }
+    /// The number of scene loads so far.
+    int LoadCount() const { return loadCount; }
     /// True from a load until the next frame: the scene has had no first frames yet and is not fit to be drawn.
     bool IsFresh() const;
 
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<SceneObject> root;
     std::string sceneName;
     std::optional<std::string> requestedScene;
+    int loadCount = 0;
     std::optional<uint64_t> loadFrame;
     std::map<std::string, std::vector<SceneObject*>, std::less<>> tagged;
     std::vector<Doomed> doomedObjects;
