@@ -280,21 +280,24 @@ Routine Holding([[maybe_unused]] std::shared_ptr<int> held, float seconds) {
 }
 
 TEST_F(SceneTest, AStoppedRoutineNeverWakesAndLetsGoOfItsFrameWithinASecond) {
-    Load(R"(<object name="a"><Probe enabled="false"/></object>)");
+    Load(R"(<object name="a"><Probe enabled="false"/></object><object name="b"><Probe enabled="false"/></object>)");
     Probe& host = At<Probe>("a");
+    Probe& other = At<Probe>("b");
     TakeCalls();
     const auto held = std::make_shared<int>();
+    for (int i = 0; i < 4; ++i) host.Start(Holding(held, 100));
+    Frames();
+    // Too few to double the list, so only the search once a second finds them.
     const RoutineHandle stopped = host.Start(Holding(held, 50));
     stopped.Stop();
-    host.Start(Holding(held, 50));
-    host.Start(Noting("cut off", 0.2f));
-    At("a").SetActive(false);
-    At("a").SetActive(true);
-    const RoutineHandle going = host.Start(Holding(held, 100));
+    other.Start(Holding(held, 50));
+    other.Start(Noting("cut off", 0.2f));
+    At("b").SetActive(false);
+    At("b").SetActive(true);
+    EXPECT_EQ(held.use_count(), 7);
     Seconds(1.1f);
     EXPECT_FALSE(stopped);
-    EXPECT_TRUE(going);
-    EXPECT_EQ(held.use_count(), 2);
+    EXPECT_EQ(held.use_count(), 5);
     EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
