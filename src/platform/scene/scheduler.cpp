@@ -82,6 +82,7 @@ void Scheduler::RunFirstFrames() {
 void Scheduler::RunPass(Component::Pass pass, void (Component::*hook)()) {
     RunFirstFrames();
     CloseGaps(pass);
+    // A large crowd lies beyond the caches, so each component is fetched a few turns before its own.
     constexpr size_t AHEAD = 8;
     for (size_t i = 0, count = passes[pass].size(); i < count; ++i) {
         if (i + AHEAD < count) {
