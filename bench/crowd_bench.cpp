@@ -1,7 +1,10 @@
 // How the logic of a frame grows with the crowd. The level is one pen repeated, so the density stays the same:
-// 16 times the enemies and bullets should cost no more than 20 times as much. The instructions keep to that; the time
-// does not where the largest crowd outgrows the processor's caches. To count instructions, run one size under
-// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='Varnel::Engine::Tick()'.
+// 16 times the enemies and bullets should cost no more than 20 times as much. The instructions keep to that, at about
+// 17 times; the time does not, at about 40 times. The largest crowd reaches more memory in a frame than the processor's
+// caches hold, so most of what a frame touches comes from memory, and each instruction costs more than twice as much.
+// To count the instructions of the measured frames alone, run one size under valgrind --tool=callgrind --smc-check=all
+// --collect-atstart=no
+// --toggle-collect='Varnel::Game::(anonymous namespace)::MeasuredFrame(Varnel::Game::(anonymous namespace)::Crowd&)'.
 
 #include <benchmark/benchmark.h>
 
@@ -85,10 +88,13 @@ private:
     std::vector<PoolLease> shots;
 };
 
+/// Apart from the settling frames, so that instructions can be counted for the measured frames alone.
+[[gnu::noinline]] void MeasuredFrame(Crowd& crowd) { crowd.Frame(); }
+
 void CrowdFrame(benchmark::State& state) {
     Crowd crowd(static_cast<size_t>(state.range(0)));
     for (int i = 0; i < SETTLING_FRAMES; ++i) crowd.Frame();
-    for ([[maybe_unused]] auto round : state) crowd.Frame();
+    for ([[maybe_unused]] auto round : state) MeasuredFrame(crowd);
     if (!crowd.IsComplete()) state.SkipWithError("some of the enemies are missing");
 }
 

@@ -99,6 +99,35 @@ TEST_F(AudioTest, SoundLivesAsLongAsItsObjectIsActive) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+/// Plays its object's source as it is created, before the source runs, and may switch the source off at once.
+class EarlyPlayer : public Component {
+public:
+    static void Describe(Type<EarlyPlayer>& type) { type.Setting("switchesOff", &EarlyPlayer::switchesOff); }
+
+private:
+    void OnCreate() override {
+        const Ref<AudioSource> played = Get<AudioSource>();
+        played->loop = true;
+        played->Play();
+        if (switchesOff) played->SetEnabled(false);
+    }
+
+    bool switchesOff = false;
+};
+VARNEL_REGISTER(EarlyPlayer);
+
+TEST_F(AudioTest, ASourceThatPlaysBeforeItRunsIsStillStoppedWithIt) {
+    Load(R"(<object name="on"><EarlyPlayer/><AudioSource clip="beep"/></object>
+            <object name="off"><EarlyPlayer switchesOff="true"/><AudioSource clip="beep"/></object>)");
+    AudioSource& on = At<AudioSource>("on");
+    const AudioSource& off = At<AudioSource>("off");
+    Frames(60);
+    EXPECT_TRUE(on.IsPlaying());
+    EXPECT_FALSE(off.IsPlaying());
+    on.Object().SetActive(false);
+    EXPECT_FALSE(on.IsPlaying());
+}
+
 TEST_F(AudioTest, OneShotsOverlapButDoNotPileUpWithinAFrame) {
     source->volume = 0.5f;
     for (int i = 0; i < 20; ++i) source->PlayOneShot(source->clip, 0.5f);

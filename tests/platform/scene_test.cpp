@@ -33,6 +33,7 @@ public:
     }
 
     void Add(int amount) { count += amount; }
+    using Component::SetIdle;
     void Link(Ref<SceneObject> target) { other = target; }
 
     static inline std::map<std::string, std::function<void(Probe&)>> actions;
@@ -289,6 +290,50 @@ TEST_F(SceneTest, ARoutineMayEndItsOwnHost) {
     At<Probe>("a").Start(EndingItsHost(&At("a")));
     Frames(3);
     EXPECT_THAT(calls.back(), HasSubstr("ran on"));
+}
+
+Routine Holding([[maybe_unused]] std::shared_ptr<int> held, float seconds) {
+    co_await Wait(seconds);
+    calls.emplace_back("woke");
+}
+
+TEST_F(SceneTest, AStoppedRoutineNeverWakesAndLetsGoOfItsFrameWithinASecond) {
+    Load(R"(<object name="a"><Probe enabled="false"/></object><object name="b"><Probe enabled="false"/></object>)");
+    Probe& host = At<Probe>("a");
+    Probe& other = At<Probe>("b");
+    TakeCalls();
+    const auto held = std::make_shared<int>();
+    for (int i = 0; i < 4; ++i) host.Start(Holding(held, 100));
+    Frames();
+    // Too few to double the list, so only the search once a second finds them.
+    const RoutineHandle stopped = host.Start(Holding(held, 50));
+    stopped.Stop();
+    other.Start(Holding(held, 50));
+    other.Start(Noting("cut off", 0.2f));
+    At("b").SetActive(false);
+    At("b").SetActive(true);
+    EXPECT_EQ(held.use_count(), 7);
+    Seconds(1.1f);
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(held.use_count(), 5);
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(SceneTest, AnIdleComponentKeepsItsPlaceAmongTheFrames) {
+    Load(R"(<object name="a"><Probe/></object><object name="b"><Probe/></object><object name="c"><Probe/></object>)");
+    Frames();
+    TakeCalls();
+    At<Probe>("a").SetIdle(true);
+    At<Probe>("b").SetIdle(true);
+    Frames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("c.frame"));
+    At("b").SetActive(false);
+    At("b").SetActive(true);
+    Frames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("b.disable", "b.enable", "c.frame"));
+    At<Probe>("a").SetIdle(false);
+    Frames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.frame", "c.frame"));
 }
 
 }  // namespace

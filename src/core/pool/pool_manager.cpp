@@ -95,7 +95,7 @@ Ref<SceneObject> PoolManager::TakeIdle(Stock& stock) {
         const Ref<SceneObject> copy = stock.idle.front();
         stock.idle.pop_front();
         if (!copy) continue;
-        histories[copy].listed = nullptr;
+        HistoryOf(*copy).listed = nullptr;
         return copy;
     }
     return nullptr;
@@ -115,7 +115,7 @@ void PoolManager::Push(Ref<SceneObject> copy) {
             fmt::format("[Poo list] Push name: [{}] it does not contain in pool list", GetTagId(*copy)));
     }
 
-    History& history = histories[copy];
+    History& history = HistoryOf(*copy);
     const bool isChild = copy->Parent() == &Object();
     if (history.listed && !copy->IsActiveSelf() && isChild) {
         Log::Warning("[Pool list] element ({}) is already in the list", copy->Name());
@@ -144,6 +144,17 @@ void PoolManager::PushActiveChildren() {
     }
 }
 
+size_t PoolManager::HistoryIndex(SceneObject& copy) {
+    const auto [found, isNew] = historyIndex.try_emplace(&copy, histories.size());
+    if (isNew) {
+        histories.push_back({&copy});
+    } else if (histories[found->second].copy != &copy) {
+        // The memory of a copy that was destroyed has gone to a new one.
+        histories[found->second] = {&copy};
+    }
+    return found->second;
+}
+
 int PoolManager::IdleCount() const {
     size_t count = 0;
     for (const auto& [key, stock] : stocks) count += stock.idle.size();
@@ -153,7 +164,8 @@ int PoolManager::IdleCount() const {
 PoolLease::PoolLease(Ref<SceneObject> pulled) {
     const Ref<PoolManager> pool = PoolManager::Instance();
     if (!pool || !pulled) return;
-    const PoolManager::History& history = pool->histories[pulled];
+    historyIndex = pool->HistoryIndex(*pulled);
+    const PoolManager::History& history = pool->histories[historyIndex];
     if (history.listed) return;
     object = pulled;
     pushCount = history.pushCount;
@@ -161,7 +173,9 @@ PoolLease::PoolLease(Ref<SceneObject> pulled) {
 
 Ref<SceneObject> PoolLease::Get() const {
     const Ref<PoolManager> pool = PoolManager::Instance();
-    return pool && object && pool->histories[object].pushCount == pushCount ? object : nullptr;
+    if (!pool || !object || historyIndex >= pool->histories.size()) return nullptr;
+    const PoolManager::History& history = pool->histories[historyIndex];
+    return history.copy == object && history.pushCount == pushCount ? object : nullptr;
 }
 
 void PoolLease::Push() const {

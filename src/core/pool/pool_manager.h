@@ -67,6 +67,7 @@ private:
     };
 
     struct History {
+        Ref<SceneObject> copy;
         /// The object while it is in an idle list.
         Ref<SceneObject> listed;
         /// Tells one use of the object from the next.
@@ -78,11 +79,16 @@ private:
     void Prepare(size_t itemIndex);
     Ref<SceneObject> TakeIdle(Stock& stock);
     int IdleCount() const;
+    /// The copy's place in the histories, made on first asking.
+    size_t HistoryIndex(SceneObject& copy);
+    History& HistoryOf(SceneObject& copy) { return histories[HistoryIndex(copy)]; }
 
     static inline Ref<PoolManager> registered;
 
     std::map<std::string, Stock, std::less<>> stocks;
-    std::unordered_map<const SceneObject*, History> histories;
+    /// Side by side, so that a lease is checked without a search; the index finds a copy's place.
+    std::vector<History> histories;
+    std::unordered_map<const SceneObject*, size_t> historyIndex;
     bool isPrepared = false;
 };
 
@@ -100,6 +106,7 @@ public:
 
 private:
     Ref<SceneObject> object;
+    size_t historyIndex = 0;
     int pushCount = 0;
 };
 

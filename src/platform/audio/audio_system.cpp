@@ -83,9 +83,8 @@ Sound AudioSystem::Find(std::string_view name) {
 }
 
 void AudioSystem::PlayClip(AudioSource& source) {
-    const auto [first, last] = voices.equal_range(&source);
-    const auto playing = std::find_if(first, last, [](const auto& entry) { return entry.second.isClip; });
-    if (playing != last) voices.erase(playing);
+    bool isReplaced = false;
+    ForEachOf(source, [&isReplaced](const Voice& voice) { return voice.isClip && !std::exchange(isReplaced, true); });
     if (Voice* voice = StartVoice(source, source.clip)) voice->isClip = true;
 }
 
@@ -95,24 +94,66 @@ void AudioSystem::PlayOneShot(AudioSource& source, Sound sound, float scale) {
 
 AudioSystem::Voice* AudioSystem::StartVoice(AudioSource& source, Sound sound) {
     if (sound.Length() <= 0) return nullptr;
-    return &voices.emplace(&source, Voice{++voicesStarted, &source, sound.data, source.pitch})->second;
+    Voice& voice = voices.emplace_back(Voice{++voicesStarted, &source, &source, sound.data, source.pitch});
+    voice.isUnwatched = !source.IsRunning();
+    bySource.emplace(&source, voice.id);
+    return &voice;
+}
+
+const AudioSystem::Voice& AudioSystem::VoiceOf(uint64_t id) const {
+    return *std::ranges::lower_bound(voices, id, {}, &Voice::id);
+}
+
+AudioSystem::Voice& AudioSystem::VoiceOf(uint64_t id) { return *std::ranges::lower_bound(voices, id, {}, &Voice::id); }
+
+template <class Act>
+void AudioSystem::ForEachOf(const AudioSource& source, Act act) {
+    const auto [first, last] = bySource.equal_range(&source);
+    for (auto entry = first; entry != last;) {
+        Voice& voice = VoiceOf(entry->second);
+        if (act(voice)) {
+            voice.isGone = true;
+            entry = bySource.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+void AudioSystem::Drop(Voice& voice) {
+    voice.isGone = true;
+    const auto [first, last] = bySource.equal_range(voice.key);
+    const auto entry = std::find_if(first, last, [&voice](const auto& one) { return one.second == voice.id; });
+    if (entry != last) bySource.erase(entry);
 }
 
 void AudioSystem::SetPaused(const AudioSource& source, bool paused) {
-    const auto [first, last] = voices.equal_range(&source);
-    std::for_each(first, last, [paused](auto& entry) { entry.second.isPaused = paused; });
+    ForEachOf(source, [paused](Voice& voice) {
+        voice.isPaused = paused;
+        return false;
+    });
 }
 
-void AudioSystem::Stop(const AudioSource& source) { voices.erase(&source); }
+void AudioSystem::Stop(const AudioSource& source) {
+    ForEachOf(source, [](const Voice&) { return true; });
+}
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
-    const auto [first, last] = voices.equal_range(&source);
-    return std::any_of(first, last, [](const auto& entry) { return entry.second.source && !entry.second.isPaused; });
+    const auto [first, last] = bySource.equal_range(&source);
+    return std::any_of(first, last, [this](const auto& entry) {
+        const Voice& voice = VoiceOf(entry.second);
+        return voice.source && !voice.isPaused;
+    });
 }
 
 void AudioSystem::Update() {
-    // A source that played during its creation and never came to be enabled has had no OnDisable.
-    std::erase_if(voices, [](const auto& entry) { return !entry.second.source || !entry.second.source->IsRunning(); });
+    // A source that played during its creation and never came to be enabled has had no OnDisable. Any other stops
+    // its voices as it stops running.
+    for (Voice& voice : voices) {
+        if (voice.isGone) continue;
+        if (voice.isUnwatched && voice.source) voice.isUnwatched = !voice.source->IsRunning();
+        if (!voice.source || voice.isUnwatched) Drop(voice);
+    }
     if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeOpenedDevice();
     if (mixer) PutOutVoices();
     AdvanceVoices();
@@ -121,8 +162,8 @@ void AudioSystem::Update() {
 void AudioSystem::PutOutVoices() {
     const Camera* camera = Camera::Main();
     std::vector<Candidate> candidates;
-    for (const Voice& voice : voices | std::views::values) {
-        if (voice.IsHeld()) continue;
+    for (const Voice& voice : voices) {
+        if (voice.isGone || voice.IsHeld()) continue;
         Mix mix{.gain = Clamp01(voice.source->volume * voice.scale), .pitch = voice.Pitch(), .loops = voice.Loops()};
         PlaceInView(mix, *voice.source, camera);
         if (mix.gain >= FAINTEST_GAIN) {
@@ -136,15 +177,22 @@ void AudioSystem::PutOutVoices() {
 }
 
 void AudioSystem::AdvanceVoices() {
-    for (Voice& voice : voices | std::views::values) {
+    // The sources lie elsewhere in memory, so each is asked for a few voices ahead of its turn.
+    constexpr size_t AHEAD = 4;
+    for (size_t i = 0; i < voices.size(); ++i) {
+        if (i + AHEAD < voices.size()) __builtin_prefetch(voices[i + AHEAD].source.Get());
+        Voice& voice = voices[i];
+        if (voice.isGone) continue;
         ++voice.age;
-        if (voice.IsHeld()) continue;
-        voice.ownPitch = voice.Pitch();
-        voice.position += Time::UnscaledDelta() * voice.ownPitch;
-        if (voice.Loops()) voice.position = std::fmod(voice.position, voice.sound->Length());
-        if (mixer && voice.HasEnded()) mixer->LetRingOut(voice.id);
+        if (!voice.IsHeld()) {
+            voice.ownPitch = voice.Pitch();
+            voice.position += Time::UnscaledDelta() * voice.ownPitch;
+            if (voice.Loops()) voice.position = std::fmod(voice.position, voice.sound->Length());
+            if (mixer && voice.HasEnded()) mixer->LetRingOut(voice.id);
+        }
+        if (voice.HasEnded()) Drop(voice);
     }
-    std::erase_if(voices, [](const auto& entry) { return entry.second.HasEnded(); });
+    std::erase_if(voices, [](const Voice& voice) { return voice.isGone; });
 }
 
 void AudioSystem::StartRecording(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/audio/audio_source.h"
 #include "platform/base/service.h"
@@ -50,12 +51,18 @@ private:
         bool HasEnded() const;
 
         uint64_t id;
+        /// The source's key in the index, which outlasts the source.
+        const AudioSource* key;
         Ref<AudioSource> source;
         SoundData* sound;
         float ownPitch;
         float scale = 1;
         bool isClip = false;
         bool isPaused = false;
+        /// Started by a source that was not yet running, and so may never have the OnDisable that stops it.
+        bool isUnwatched = false;
+        /// Stopped, and out of the index; it leaves the list at the end of the frame.
+        bool isGone = false;
         /// In seconds of the sound.
         double position = 0;
         /// In frames.
@@ -63,6 +70,13 @@ private:
     };
 
     Voice* StartVoice(AudioSource& source, Sound sound);
+    /// Only for a voice in the index.
+    const Voice& VoiceOf(uint64_t id) const;
+    Voice& VoiceOf(uint64_t id);
+    /// Runs `act` on each of the source's voices; it answers true to stop them.
+    template <class Act>
+    void ForEachOf(const AudioSource& source, Act act);
+    void Drop(Voice& voice);
     void OpenDevice();
     void TakeOpenedDevice();
     void PutOutVoices();
@@ -70,8 +84,10 @@ private:
 
     const bool usesDevice;
     std::map<std::string, std::unique_ptr<SoundData>, std::less<>> sounds;
-    /// By source, so that starting or stopping one costs the same however many others sound.
-    std::unordered_multimap<const AudioSource*, Voice> voices;
+    /// In the order of their starting, side by side, so that the frames go through them quickly.
+    std::vector<Voice> voices;
+    /// The voices of each source, so that starting or stopping one costs the same however many others sound.
+    std::unordered_multimap<const AudioSource*, uint64_t> bySource;
     uint64_t voicesStarted = 0;
     std::future<std::unique_ptr<Mixer>> opening;
     /// Null while there is nowhere for sound to go.

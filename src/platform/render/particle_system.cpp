@@ -55,10 +55,14 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Operation("Clear", &ParticleSystem::Clear);
 }
 
-void ParticleSystem::SetEmitting(bool value) { isEmitting = value; }
+void ParticleSystem::SetEmitting(bool value) {
+    isEmitting = value;
+    SetIdle(false);
+}
 
 void ParticleSystem::Emit(int count) {
     for (int left = std::min(count, MAX_PARTICLES - Count()); left > 0; --left) particles.push_back(NewParticle());
+    if (!particles.empty()) SetIdle(false);
 }
 
 void ParticleSystem::Clear() { particles.clear(); }
@@ -72,7 +76,10 @@ void ParticleSystem::OnEnable() {
     owed = 0;
     // The burst waits for the frame, since a pooled object is often placed after it is activated.
     hasBurst = false;
+    SetIdle(false);
 }
+
+void ParticleSystem::OnSettingChanged() { SetIdle(false); }
 
 void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
@@ -82,6 +89,10 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::OnFrame() {
     if (!particles.empty()) Advance(Time::Delta());
     if (isEmitting) EmitDue(Time::Delta());
+    // With nothing in flight and nothing more to emit, frames would change nothing until a hook wakes it; only the
+    // count towards a duration that is not there stops meanwhile.
+    const bool emitsMore = isEmitting && (!hasBurst || (duration > 0 ? elapsed < duration : rate != 0));
+    if (particles.empty() && !emitsMore) SetIdle(true);
 }
 
 void ParticleSystem::Advance(float seconds) {

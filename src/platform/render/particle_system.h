@@ -45,6 +45,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+    void OnSettingChanged() override;
     Rect Bounds() const override;
     void Draw(Rasterizer& raster, const Affine& view) const override;
     void ListImages(std::vector<Image*>& images) const override;

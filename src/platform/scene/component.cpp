@@ -10,6 +10,10 @@ void Component::SetEnabled(bool enabled) {
     UpdateRunning();
 }
 
+void Component::SetIdle(bool idle) {
+    if (std::exchange(isIdle, idle) != idle) Scheduler::Current().UpdateIdle(*this);
+}
+
 void Component::Destroy() { World::Current().DestroyLater(*this); }
 
 RoutineHandle Component::Start(Routine routine) {

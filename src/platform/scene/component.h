@@ -79,6 +79,12 @@ protected:
     /// Once, when the object is first active, even if the component is disabled. Its settings are in place.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
+    /// An idle component keeps its place in the order of frames, but gets no OnFrame until it is no longer idle.
+    /// It suits one that often has nothing to do for a while, and knows when it has work again. Disabling leaves the
+    /// flag as it is.
+    void SetIdle(bool idle);
+    bool IsIdle() const { return isIdle; }
+
     /// After every scene load, before the new scene's first frames.
     virtual void OnSceneLoaded() {}
     /// Once, before this component's first step or frame.
@@ -119,6 +125,7 @@ private:
     bool isRunning = false;
     bool hasStarted = false;
     bool isEnding = false;
+    bool isIdle = false;
 };
 
 /// Logs an error that came out of a callback, with the path of the component's object.

@@ -53,6 +53,16 @@ bool Routine::Advance() {
     return false;
 }
 
+Routine::Wake Routine::NextWake() const {
+    // A routine that awaits another waits only for that one: its own wait was over when it resumed.
+    for (const Routine* level = this; level->handle && !level->handle.done();) {
+        const promise_type& promise = level->handle.promise();
+        if (!promise.inner.handle || promise.inner.handle.done()) return {promise.wakeFrame, promise.wakeTime};
+        level = &promise.inner;
+    }
+    return {};
+}
+
 Routine Routine::promise_type::get_return_object() {
     Routine routine;
     routine.handle = std::coroutine_handle<promise_type>::from_promise(*this);

@@ -83,8 +83,16 @@ public:
     }
     ~Routine();
 
+    /// The earliest frame and game time at which Advance may run the body on: those of the innermost wait.
+    struct Wake {
+        uint64_t frame = 0;
+        double time = 0;
+    };
+
     /// Runs on if the wait is over, and answers false once the body has ended. An error in the body passes on.
     bool Advance();
+    /// Before then Advance only answers true. An ended routine is due at once.
+    Wake NextWake() const;
 
 private:
     std::coroutine_handle<promise_type> handle;

@@ -19,14 +19,40 @@ void RoutineHandle::Stop() const {
 }
 
 RoutineHandle Scheduler::Start(Component& host, Routine routine) {
-    RunningRoutine& started = *routines.emplace_back(std::make_unique<RunningRoutine>(host, std::move(routine)));
-    started.Advance();
-    return RoutineHandle(&started);
+    auto started = std::make_unique<RunningRoutine>(host, std::move(routine));
+    const RoutineHandle handle(started.get());
+    routines.push_back({std::move(started)});
+    Resume(routines.size() - 1);
+    return handle;
+}
+
+void Scheduler::Resume(size_t index) {
+    // The routine may start others, which moves the list, so its place is looked up again afterwards.
+    RunningRoutine& running = *routines[index].routine;
+    running.Advance();
+    Waiting& waiting = routines[index];
+    if (running.IsAlive()) {
+        waiting.wake = running.NextWake();
+    } else {
+        waiting.isOver = true;
+    }
 }
 
 void Scheduler::RunRoutines() {
-    for (size_t i = 0, count = routines.size(); i < count; ++i) routines[i]->Advance();
-    std::erase_if(routines, [](const auto& routine) { return !routine->IsAlive(); });
+    const Clock& clock = Clock::Current();
+    for (size_t i = 0, count = routines.size(); i < count; ++i) {
+        const Waiting& waiting = routines[i];
+        if (!waiting.isOver && clock.FrameCount() >= waiting.wake.frame && clock.Now() >= waiting.wake.time) Resume(i);
+    }
+    const bool sweepsAll = routines.size() >= 2 * sweptSize || ++roundsUnswept >= ROUNDS_PER_SWEEP;
+    if (sweepsAll) {
+        for (Waiting& waiting : routines) waiting.isOver = waiting.isOver || !waiting.routine->IsAlive();
+    }
+    std::erase_if(routines, [](const Waiting& waiting) { return waiting.isOver; });
+    if (sweepsAll) {
+        sweptSize = routines.size();
+        roundsUnswept = 0;
+    }
 }
 
 void Scheduler::Add(Component& component) {
@@ -58,31 +84,52 @@ void Scheduler::RunFirstFrames() {
 void Scheduler::RunPass(Component::Pass pass, void (Component::*hook)()) {
     RunFirstFrames();
     CloseGaps(pass);
+    // A large crowd lies beyond the caches, so each component is fetched a few turns before its own.
+    constexpr size_t AHEAD = 8;
     for (size_t i = 0, count = passes[pass].size(); i < count; ++i) {
-        Component* component = passes[pass][i];
-        if (!component) continue;
+        if (i + AHEAD < count) {
+            const Slot ahead = passes[pass][i + AHEAD];
+            if (ahead.component && !ahead.isIdle) {
+                __builtin_prefetch(ahead.component);
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead.component) + 64);
+            }
+        }
+        const Slot slot = passes[pass][i];
+        if (!slot.component || slot.isIdle) continue;
+        Component* component = slot.component;
         Guarded(*component, [component, hook] { (component->*hook)(); });
         if (!component->wants[pass]) Leave(*component, pass);
     }
+}
+
+void Scheduler::UpdateIdle(Component& component) {
+    const int slot = component.slots[Component::frame];
+    if (slot != Component::NO_SLOT) passes[Component::frame][slot].isIdle = component.isIdle;
 }
 
 void Scheduler::Join(Component& component) {
     for (size_t pass = 0; pass < passes.size(); ++pass) {
         if (!component.wants[pass]) continue;
         component.slots[pass] = static_cast<int>(passes[pass].size());
-        passes[pass].push_back(&component);
+        passes[pass].push_back({&component, pass == Component::frame && component.isIdle});
     }
 }
 
 void Scheduler::Leave(Component& component, Component::Pass pass) {
     const int slot = std::exchange(component.slots[pass], Component::NO_SLOT);
-    if (slot != Component::NO_SLOT) passes[pass][slot] = nullptr;
+    if (slot == Component::NO_SLOT) return;
+    passes[pass][slot] = {};
+    ++gapCounts[pass];
 }
 
 void Scheduler::CloseGaps(Component::Pass pass) {
-    if (std::erase(passes[pass], nullptr) == 0) return;
-    int slot = 0;
-    for (Component* component : passes[pass]) component->slots[pass] = slot++;
+    // Closing moves and renumbers all that follow the first gap, so it waits until a quarter are gaps.
+    std::vector<Slot>& slots = passes[pass];
+    if (gapCounts[pass] == 0 || gapCounts[pass] * 4 < slots.size()) return;
+    gapCounts[pass] = 0;
+    std::erase_if(slots, [](const Slot& slot) { return !slot.component; });
+    int index = 0;
+    for (const Slot& slot : slots) slot.component->slots[pass] = index++;
 }
 
 }  // namespace Varnel

@@ -16,6 +16,7 @@ public:
 
     bool IsAlive() const { return !IsDestroyed() && host && host->routineEpoch == epoch; }
     void Advance();
+    Routine::Wake NextWake() const { return routine.NextWake(); }
     /// The routine's frame stays until the scheduler sweeps it, so a routine may stop itself.
     void Stop() { Expire(); }
 
@@ -38,6 +39,8 @@ public:
     void Add(Component& component);
     void Remove(Component& component);
     RoutineHandle Start(Component& host, Routine routine);
+    /// Passes the component's idleness on to its place among the frames.
+    void UpdateIdle(Component& component);
 
 private:
     void RunPass(Component::Pass pass, void (Component::*hook)());
@@ -45,10 +48,35 @@ private:
     void Leave(Component& component, Component::Pass pass);
     void CloseGaps(Component::Pass pass);
 
-    /// A component that leaves makes a gap, so that a pass under way is not disturbed.
-    std::array<std::vector<Component*>, Component::PASS_COUNT> passes;
+    /// A routine with the wait it was last left at, so that a waiting one is passed over without reaching into it.
+    struct Waiting {
+        std::unique_ptr<RunningRoutine> routine;
+        Routine::Wake wake;
+        /// Known to be stopped or ended; it goes at the end of the round.
+        bool isOver = false;
+    };
+
+    void Resume(size_t index);
+
+    /// A place in a pass. Idleness is kept here too, so that an idle component is passed over without reaching into it.
+    struct Slot {
+        Component* component = nullptr;
+        bool isIdle = false;
+    };
+
+    /// A component that leaves makes a gap, so that a pass under way is not disturbed. The gaps are closed once they
+    /// are many, which keeps the order.
+    std::array<std::vector<Slot>, Component::PASS_COUNT> passes;
+    std::array<size_t, Component::PASS_COUNT> gapCounts{};
     std::vector<Ref<Component>> awaitingFirstFrame;
-    std::vector<std::unique_ptr<RunningRoutine>> routines;
+    /// Rounds between two searches through all routines for those that have been stopped.
+    static constexpr int ROUNDS_PER_SWEEP = 60;
+
+    /// In the order of their starting. One stopped while it waits is dropped when its wait is over, or at the next
+    /// search through them all: once a second, or sooner if the list has doubled since the last.
+    std::vector<Waiting> routines;
+    size_t sweptSize = 0;
+    int roundsUnswept = 0;
 };
 
 }  // namespace Varnel

@@ -54,6 +54,33 @@ TEST_F(RenderComponentsTest, ParticlesBurstFlowAndDieWithoutTouchingTheGamesRand
     EXPECT_EQ(Random::Value(), expected);
 }
 
+TEST_F(RenderComponentsTest, SpentParticlesWakeForWhatComesLater) {
+    Load(R"(<object name="a"><ParticleSystem burst="2" lifetime="0.1"/></object>
+            <object name="b"><ParticleSystem rate="30" duration="0.2" lifetime="0.1" isEmitting="false"/></object>)");
+    ParticleSystem& burst = At<ParticleSystem>("a");
+    ParticleSystem& flow = At<ParticleSystem>("b");
+    Seconds(0.5f);
+    EXPECT_EQ(burst.Count() + flow.Count(), 0);
+
+    burst.Emit(3);
+    flow.SetEmitting(true);
+    Seconds(0.05f);
+    EXPECT_EQ(burst.Count(), 3);
+    EXPECT_GT(flow.Count(), 0);
+    Seconds(0.5f);
+    EXPECT_EQ(burst.Count() + flow.Count(), 0);
+
+    flow.SetEmitting(false);
+    Seconds(0.5f);
+    At("b").SetActive(false);
+    At("b").SetActive(true);
+    Frames();
+    EXPECT_EQ(flow.Count(), 0);
+    Member::Find(flow, "isEmitting")->Set(std::string("true"));
+    Seconds(0.05f);
+    EXPECT_GT(flow.Count(), 0);
+}
+
 TEST_F(RenderComponentsTest, AGuiButtonTakesAClickWhileItsClientRuns) {
     struct Client : Component, GuiClient {
         void OnGui() override { clicks += Gui::Button("same label"); }
