@@ -103,15 +103,15 @@ void Scheduler::RunPass(Component::Pass pass, void (Component::*hook)()) {
 }
 
 void Scheduler::UpdateIdle(Component& component) {
-    const int slot = component.slots[Component::frame];
-    if (slot != Component::NO_SLOT) passes[Component::frame][slot].isIdle = component.isIdle;
+    const int slot = component.slots[Component::framePass];
+    if (slot != Component::NO_SLOT) passes[Component::framePass][slot].isIdle = component.isIdle;
 }
 
 void Scheduler::Join(Component& component) {
     for (size_t pass = 0; pass < passes.size(); ++pass) {
         if (!component.wants[pass]) continue;
         component.slots[pass] = static_cast<int>(passes[pass].size());
-        passes[pass].push_back({&component, pass == Component::frame && component.isIdle});
+        passes[pass].push_back({&component, pass == Component::framePass && component.isIdle});
     }
 }
 
