@@ -52,7 +52,7 @@ Action TreeVerb(Line& line) {
 bool IsProperty(std::string_view word) {
     if (word.find(':') == word.npos) return false;
     try {
-        Property{std::string(word)};
+        [[maybe_unused]] const Property property{std::string(word)};
         return true;
     } catch (const DataError&) {
         return false;  // Such as a bound call, "/door:SetActive(true)".
