@@ -13,10 +13,12 @@ namespace {
 constexpr float EVENT_CHANCE_PER_FRAME = 0.3f;
 constexpr int FRAMES_BETWEEN_CHECKS = 20;
 
-/// Listed by how often they should come: it heads right more than left, so that it gets somewhere.
+/// Listed by how often they should come: it heads right more than left, so that it gets somewhere. The first keyboard
+/// set comes most, and each other one has its keys to go right, jump and fire.
 constexpr std::array KEYS{Key::RightArrow, Key::RightArrow, Key::Space,   Key::Space,     Key::Space, Key::X,
                           Key::X,          Key::LeftArrow,  Key::UpArrow, Key::DownArrow, Key::C,     Key::Return,
-                          Key::F,          Key::G,          Key::D,       Key::Mouse0};
+                          Key::F,          Key::G,          Key::D,       Key::L,         Key::U,     Key::O,
+                          Key::Keypad6,    Key::Keypad0,    Key::Keypad7, Key::Mouse0};
 
 InputEvent RandomEvent(Generator& random) {
     const auto pick = [&random](const auto& choices) { return choices[random.Next() % choices.size()]; };

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "platform/physics/body_proxy.h"
+#include "platform/physics/convex.h"
 #include "platform/physics/physics.h"
 #include "support/engine_test.h"
 
@@ -167,6 +171,50 @@ TEST_F(PhysicsBodyTest, ACallbackMayDestroyEitherSide) {
     EXPECT_EQ(collected, 1);
     EXPECT_FALSE(Scene::FindByName("a"));
     EXPECT_TRUE(Scene::FindByName("b"));
+}
+
+TEST_F(PhysicsBodyTest, AValueThatIsNotANumberIsLoggedOnceAndKeptFromTheSimulation) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::vector<std::pair<std::string, std::function<void(RigidBody&)>>> faults{
+        {"velocity",
+         [&](RigidBody& body) {
+             body.SetVelocity({nan, 1});
+         }},
+        {"spin", [&](RigidBody& body) { body.SetAngularVelocity(infinity); }},
+        {"force",
+         [&](RigidBody& body) {
+             body.AddForce({0, nan}, ForceMode::impulse);
+         }},
+        {"point of force",
+         [&](RigidBody& body) {
+             body.AddForceAt(UP, {nan, 0});
+         }},
+        {"destination",
+         [&](RigidBody& body) {
+             body.MoveTo({-infinity, 0});
+         }},
+        {"position",
+         [&](RigidBody& body) {
+             body.Object().SetPosition2D({nan, nan});
+         }},
+    };
+    for (const auto& [what, fault] : faults) {
+        SCOPED_TRACE(what);
+        Load(R"(<object name="a" position="1 2"><RigidBody gravityScale="0" velocity="1 0"/><BoxCollider/></object>)");
+        RigidBody& body = At<RigidBody>("a");
+        Steps();
+        for (int time = 0; time < 3; ++time) {
+            fault(body);
+            Steps();
+        }
+        const std::vector<std::string> logged = TakeErrors();
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_THAT(logged[0], testing::HasSubstr("a " + what + " of "));
+        EXPECT_THAT(logged[0], testing::HasSubstr("not a number"));
+        EXPECT_TRUE(IsFinite(body.Velocity()) &&
+                    IsFinite(Vec2(FromBox2D(BodyProxy::Of(body).Simulated().GetPosition()))));
+    }
 }
 
 }  // namespace

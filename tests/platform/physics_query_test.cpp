@@ -93,6 +93,7 @@ TEST_F(PhysicsQueryTest, DegenerateInputDoesNoHarm) {
     At("lost").SetPosition({NAN, 0, 0});
     At<RigidBody>("flat").SetVelocity({UNBOUNDED, NAN});
     Steps(3);
+    EXPECT_EQ(TakeErrors().size(), 2u);
 
     EXPECT_NEAR(Raycast({901, 1}, DOWN, 2, ALL_LAYERS).distance, 1, 1e-4f);
     EXPECT_TRUE(BoxCast({901, 1}, {0, 0}, 30, DOWN, 2, ALL_LAYERS));

@@ -29,14 +29,17 @@ public:
             .Setting("parts", &Probe::parts)
             .Setting("onPing", &Probe::onPing)
             .Operation("Add", &Probe::Add)
-            .Operation("Link", &Probe::Link);
+            .Operation("Link", &Probe::Link)
+            .Operation("Tally", &Probe::Tally);
     }
 
     void Add(int amount) { count += amount; }
     using Component::SetIdle;
     void Link(Ref<SceneObject> target) { other = target; }
+    void Tally() const { ++tallies; }
 
     static inline std::map<std::string, std::function<void(Probe&)>> actions;
+    static inline int tallies = 0;
     int count = 0;
     Ref<SceneObject> other;
     Template spawn;
@@ -192,6 +195,9 @@ TEST_F(SceneTest, MessagesAndBoundCallsReachInheritedOperations) {
     At("a").Send("Add", 2);
     At("a").Send("Add", std::string("3"));
     At("a").Send("Unheard");
+    Probe::tallies = 0;
+    At("a").Send("Tally");
+    EXPECT_EQ(Probe::tallies, 2);
     At("b").Send("Add", 100);
     for (const auto& probe : At("a").GetAll<Probe>()) EXPECT_EQ(probe->count, 5);
 

@@ -80,6 +80,8 @@ void BodyProxy::PushMotion() {
 
     const auto& destination = owner.requests.destination;
     const Vec2 velocity = destination ? (*destination - startPosition) / Time::STEP : owner.velocity;
+    if (!IsFinite(velocity)) ReportNotANumber("velocity", ToText(velocity));
+    if (!std::isfinite(owner.angularVelocity)) ReportNotANumber("spin", ToText(owner.angularVelocity));
     const float spin = owner.fixedRotation ? 0 : InRangeOrZero(owner.angularVelocity) * RADIANS_PER_DEGREE;
     // Writing a velocity restarts the wait for sleep, so an unchanged one is left alone.
     if (velocity != FromBox2D(simulated->GetLinearVelocity())) {
@@ -116,11 +118,17 @@ bool BodyProxy::NotePose() {
     hasMoved = false;
     const Vec2 newPosition = space.origin;
     const float newAngle = AngleOf(space);
+    if (!IsFinite(newPosition)) ReportNotANumber("position", ToText(newPosition));
     if (!IsInRange(newPosition) || (newPosition == position && newAngle == angle)) return false;
     position = newPosition;
     angle = newAngle;
     rotation.Set(angle);
     return true;
+}
+
+void BodyProxy::ReportNotANumber(std::string_view what, const std::string& value) {
+    if (std::exchange(isNotANumberReported, true)) return;
+    Log::Error("{}: a {} of {} is not a number, and the body goes on without it", Object().Path(), what, value);
 }
 
 void BodyProxy::PushSettings() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/physics/box2d_bridge.h"
@@ -34,6 +36,8 @@ public:
     /// Answers whether the step has moved the body.
     bool PullMotion();
     void PullPose();
+    /// Logs, once for the body, a value that is not a number, which is kept from the simulation.
+    void ReportNotANumber(std::string_view what, const std::string& value);
 
     SceneObject& Object() const { return owner.Object(); }
     b2Body& Simulated() const { return *simulated; }
@@ -72,6 +76,7 @@ private:
     bool hasMoved = true;
     bool needsSettings = true;
     bool needsMass = true;
+    bool isNotANumberReported = false;
 };
 
 }  // namespace Varnel

@@ -16,6 +16,8 @@ inline constexpr float PHYSICS_RANGE = 1e6f;
 /// False for NaN, too.
 inline bool IsInRange(float value) { return std::abs(value) <= PHYSICS_RANGE; }
 inline bool IsInRange(Vec2 v) { return IsInRange(v.x) && IsInRange(v.y); }
+inline bool IsFinite(float value) { return std::isfinite(value); }
+inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 /// A quarter turn counter-clockwise.
 inline Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }

@@ -13,6 +13,14 @@ constexpr float MIN_MASS = 1e-4f;
 
 float Duration(ForceMode mode) { return mode == ForceMode::force ? Time::STEP : 1; }
 
+/// True for a value that physics ignores; one that is not a number is logged as well.
+template <class T>
+bool Refuses(BodyProxy& body, std::string_view what, T value) {
+    if (IsInRange(value)) return false;
+    if (!IsFinite(value)) body.ReportNotANumber(what, ToText(value));
+    return true;
+}
+
 }  // namespace
 
 void RigidBody::Describe(Type<RigidBody>& type) {
@@ -32,13 +40,13 @@ RigidBody::RigidBody() : proxy(std::make_unique<BodyProxy>(*this)) {}
 RigidBody::~RigidBody() = default;
 
 void RigidBody::SetVelocity(Vec2 value) {
-    if (!IsInRange(value) || kind == BodyType::fixed) return;
+    if (Refuses(*proxy, "velocity", value) || kind == BodyType::fixed) return;
     velocity = value;
     WakeUp();
 }
 
 void RigidBody::SetAngularVelocity(float value) {
-    if (!IsInRange(value) || kind == BodyType::fixed) return;
+    if (Refuses(*proxy, "spin", value) || kind == BodyType::fixed) return;
     angularVelocity = value;
     WakeUp();
 }
@@ -65,13 +73,13 @@ void RigidBody::SetKind(BodyType value) {
 }
 
 void RigidBody::MoveTo(Vec2 position) {
-    if (!IsInRange(position)) return;
+    if (Refuses(*proxy, "destination", position)) return;
     requests.destination = position;
     WakeUp();
 }
 
 void RigidBody::AddForce(Vec2 force, ForceMode mode) {
-    if (kind != BodyType::dynamic || !IsInRange(force)) return;
+    if (Refuses(*proxy, "force", force) || kind != BodyType::dynamic) return;
     if (mode == ForceMode::impulse) {
         velocity += force / Mass();
     } else {
@@ -82,7 +90,9 @@ void RigidBody::AddForce(Vec2 force, ForceMode mode) {
 
 void RigidBody::AddForceAt(Vec2 force, Vec2 worldPoint, ForceMode mode) {
     const Vec2 arm = worldPoint - Vec2(Position());
-    if (kind != BodyType::dynamic || !IsInRange(force) || !IsInRange(arm)) return;
+    if (Refuses(*proxy, "force", force) || Refuses(*proxy, "point of force", worldPoint) || !IsInRange(arm) ||
+        kind != BodyType::dynamic)
+        return;
     AddForce(force, mode);
     requests.offCenterPush += force * Duration(mode);
     requests.offCenterMoment += Cross(arm, force) * Duration(mode);

@@ -94,7 +94,9 @@ private:
 
         Result Call(void* owner, std::span<const Argument> arguments, const SceneObject& origin) const override {
             T& target = *static_cast<T*>(owner);
-            const auto call = [&](Params&&... values) { return (target.*method)(std::move(values)...); };
+            const auto call = [&target, pointer = method](Params&&... values) {
+                return (target.*pointer)(std::move(values)...);
+            };
             if constexpr (RETURNS == Returns::boolean || RETURNS == Returns::state) {
                 return std::apply(call, Convert(arguments, origin));
             } else if constexpr (std::is_same_v<R, Routine>) {
