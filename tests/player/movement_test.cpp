@@ -85,6 +85,25 @@ TEST_F(Movement, RunsOverSeamsAndSlopesWithoutLeavingTheGroundOrSlowing) {
     }
 }
 
+TEST_F(Movement, AWalkIsDrawnAdvancingEvenlyFromFrameToFrame) {
+    Enter("", Ground({-5, -1}, {60, 0}));
+    Hold(Key::RightArrow);
+    Seconds(1);
+    const auto drawn = [] { return At("Guy").DrawnToWorld().origin; };
+    Vec2 last = drawn();
+    Frames(1);
+    // A step of 0.02 s carries a walker 0.105; a picture every 1/60 s shows five sixths of it, not a step or none.
+    const float advance = drawn().x - last.x;
+    EXPECT_NEAR(advance, 0.105f * 50 / 60, 0.005f);
+    for (int frame = 0; frame < 120; ++frame) {
+        last = drawn();
+        Frames(1);
+        ASSERT_NEAR(drawn().x - last.x, advance, 1e-3f) << "frame " << frame;
+        ASSERT_NEAR(drawn().y, last.y, 1e-3f) << "frame " << frame;
+    }
+    Release(Key::RightArrow);
+}
+
 TEST_F(Movement, StandsStillOnASlopeAndRidesABeltLevel) {
     Enter("", R"(<object layer="Ground"><PolygonCollider points="-4 -2, 4 2, 4 -2"/></object>)");
     const Vec2 onSlope = Place();
