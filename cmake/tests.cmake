@@ -56,6 +56,12 @@ if(TARGET varnel-play)
     add_test(NAME check/poor_campaign COMMAND varnel-play --check --data "${PROJECT_SOURCE_DIR}/tests/play/tool/poor_campaign")
     set_tests_properties(check/poor_campaign PROPERTIES PASS_REGULAR_EXPRESSION
                          "gives at least [0-9]+ coins \\(level_1 [0-9]+, .*\\), which cannot pay the [0-9]+ that the shop")
+    # And when a schematic's parts or an achievement's only trigger are gone.
+    add_test(NAME check/lost_parts COMMAND varnel-play --check --data "${PROJECT_SOURCE_DIR}/tests/play/tool/lost_parts")
+    set_tests_properties(check/lost_parts PROPERTIES PASS_REGULAR_EXPRESSION
+                         "A schematic needs 3 extendGameHipo parts from level_1, which has 0")
+    add_test(NAME check/lost_corner COMMAND varnel-play --check --data "${PROJECT_SOURCE_DIR}/tests/play/tool/lost_corner")
+    set_tests_properties(check/lost_corner PROPERTIES PASS_REGULAR_EXPRESSION "No scene can award [A-Za-z0-9, ]*PragBlindCorner")
     add_test(NAME play/tool/failures COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/failures" $<TARGET_FILE:varnel-play>)
 
     # The pictures that scripts take end up here.
