@@ -9,6 +9,7 @@
 
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
+#include "platform/base/heap_pages.h"
 #include "platform/base/random.h"
 #include "platform/base/time.h"
 #include "platform/input/input_system.h"
@@ -81,6 +82,7 @@ struct Engine::Parts {
           render(options.hasWindow),
           audio(options.hasWindow) {}
 
+    HeapPages heapPages;
     Package package;
     Project project;
     Clock clock;
@@ -130,6 +132,7 @@ void Engine::Tick() {
     p.scheduler.RunAfterFrames();
     p.world.EndFrame();
     p.audio.Update();
+    p.heapPages.Follow();
 }
 
 }  // namespace Varnel

@@ -122,6 +122,24 @@ TEST_F(PoolTest, ATimedPushSparesTheCopysNextUse) {
     EXPECT_FALSE(copy->IsActive());
 }
 
+TEST_F(PoolTest, ALeaseEndsWithItsUseAmongMultitudes) {
+    PoolManager& pool = Prepare("<item prefab='ball' count='1'/>");
+    constexpr size_t COPIES = 300;
+    std::vector<Ref<SceneObject>> copies;
+    std::vector<PoolLease> leases;
+    for (size_t i = 0; i < COPIES; ++i) leases.emplace_back(copies.emplace_back(pool.Pull("ball", {})));
+    for (size_t i = 0; i < COPIES; i += 2) leases[i].Push();
+
+    // The longest idle come first: the pushed ones, in their order.
+    std::vector<PoolLease> again;
+    for (size_t i = 0; i < COPIES; i += 2) {
+        again.emplace_back(pool.Pull("ball", {}));
+        EXPECT_EQ(again.back().Get(), copies[i]);
+    }
+    for (size_t i = 0; i < COPIES; ++i) EXPECT_EQ(leases[i].Get(), i % 2 == 1 ? copies[i] : nullptr) << i;
+    for (const PoolLease& lease : again) EXPECT_TRUE(lease);
+}
+
 TEST_F(PoolTest, RebuildsUsedChildrenEvenWithinOneFrame) {
     AddFile("templates/wreck.xml", R"(<object>
         <RestoreOnPool><units><item name="hull/door"/></units></RestoreOnPool>

@@ -128,6 +128,30 @@ TEST_F(AudioTest, ASourceThatPlaysBeforeItRunsIsStillStoppedWithIt) {
     EXPECT_FALSE(on.IsPlaying());
 }
 
+TEST_F(AudioTest, EachOfACrowdOfSourcesStopsAndPausesItsOwnVoices) {
+    constexpr int SOURCES = 150;
+    std::string scene;
+    for (int i = 0; i < SOURCES; ++i)
+        scene += fmt::format(R"(<object name="s{}"><AudioSource clip="beep"/></object>)", i);
+    Load(scene);
+    std::vector<Ref<AudioSource>> sources;
+    for (int i = 0; i < SOURCES; ++i) {
+        sources.emplace_back(&At<AudioSource>(fmt::format("s{}", i)));
+        sources.back()->Play();
+        sources.back()->PlayOneShot(sources.back()->clip);
+    }
+    // Stopping and pausing in a scattered order takes voices out from among those of other sources.
+    for (int i = SOURCES - 1; i >= 0; i -= 3) sources[i]->Stop();
+    for (int i = 1; i < SOURCES; i += 3) sources[i]->Pause();
+    Frames(1);
+    for (int i = 0; i < SOURCES; ++i) EXPECT_EQ(sources[i]->IsPlaying(), (SOURCES - 1 - i) % 3 != 0 && i % 3 != 1) << i;
+
+    for (int i = 0; i < SOURCES; ++i) sources[i]->Resume();
+    for (int i = 0; i < SOURCES; ++i) EXPECT_EQ(sources[i]->IsPlaying(), (SOURCES - 1 - i) % 3 != 0) << i;
+    Seconds(1);
+    for (int i = 0; i < SOURCES; ++i) EXPECT_FALSE(sources[i]->IsPlaying()) << i;
+}
+
 TEST_F(AudioTest, OneShotsOverlapButDoNotPileUpWithinAFrame) {
     source->volume = 0.5f;
     for (int i = 0; i < 20; ++i) source->PlayOneShot(source->clip, 0.5f);

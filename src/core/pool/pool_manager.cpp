@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/physics/rigid_body.h"
 
@@ -145,14 +148,40 @@ void PoolManager::PushActiveChildren() {
 }
 
 size_t PoolManager::HistoryIndex(SceneObject& copy) {
-    const auto [found, isNew] = historyIndex.try_emplace(&copy, histories.size());
-    if (isNew) {
+    const size_t index = historyIndex.Find(&copy, histories.size());
+    if (index == histories.size()) {
         histories.push_back({&copy});
-    } else if (histories[found->second].copy != &copy) {
+    } else if (histories[index].copy != &copy) {
         // The memory of a copy that was destroyed has gone to a new one.
-        histories[found->second] = {&copy};
+        histories[index] = {&copy};
     }
-    return found->second;
+    return index;
+}
+
+size_t PoolManager::HistoryTable::Find(const SceneObject* copy, size_t next) {
+    if (2 * (count + 1) > entries.size()) Grow();
+    Entry& entry = entries[SlotOf(copy)];
+    if (!entry.copy) {
+        entry = {copy, next};
+        ++count;
+    }
+    return entry.index;
+}
+
+size_t PoolManager::HistoryTable::SlotOf(const SceneObject* copy) const {
+    // Objects lie at least 16 bytes apart; the multiplier spreads the rest over the top bits.
+    constexpr uint64_t SPREAD = 0x9e3779b97f4a7c15;
+    const size_t mask = entries.size() - 1;
+    size_t slot = static_cast<size_t>((reinterpret_cast<uintptr_t>(copy) >> 4) * SPREAD >> 32) & mask;
+    while (entries[slot].copy && entries[slot].copy != copy) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void PoolManager::HistoryTable::Grow() {
+    std::vector<Entry> old = std::exchange(entries, std::vector<Entry>(std::max<size_t>(64, 2 * entries.size())));
+    for (const Entry& entry : old) {
+        if (entry.copy) entries[SlotOf(entry.copy)] = entry;
+    }
 }
 
 int PoolManager::IdleCount() const {

@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -83,12 +82,33 @@ private:
     size_t HistoryIndex(SceneObject& copy);
     History& HistoryOf(SceneObject& copy) { return histories[HistoryIndex(copy)]; }
 
+    /// Finds a copy's place in the histories with one read, where a node-based table takes three, and a big fight
+    /// looks up a few thousand copies a frame. Places are never taken back, so it only grows.
+    class HistoryTable {
+    public:
+        /// The copy's place, or `next` if it had none: that is then its place.
+        size_t Find(const SceneObject* copy, size_t next);
+
+    private:
+        struct Entry {
+            const SceneObject* copy = nullptr;
+            size_t index = 0;
+        };
+
+        size_t SlotOf(const SceneObject* copy) const;
+        void Grow();
+
+        /// At most half full, a power of two in size.
+        std::vector<Entry> entries;
+        size_t count = 0;
+    };
+
     static inline Ref<PoolManager> registered;
 
     std::map<std::string, Stock, std::less<>> stocks;
     /// Side by side, so that a lease is checked without a search; the index finds a copy's place.
     std::vector<History> histories;
-    std::unordered_map<const SceneObject*, size_t> historyIndex;
+    HistoryTable historyIndex;
     bool isPrepared = false;
 };
 

@@ -96,7 +96,7 @@ AudioSystem::Voice* AudioSystem::StartVoice(AudioSource& source, Sound sound) {
     if (sound.Length() <= 0) return nullptr;
     Voice& voice = voices.emplace_back(Voice{++voicesStarted, &source, &source, sound.data, source.pitch});
     voice.isUnwatched = !source.IsRunning();
-    bySource.emplace(&source, voice.id);
+    bySource.Add(&source, voice.id);
     return &voice;
 }
 
@@ -106,25 +106,77 @@ const AudioSystem::Voice& AudioSystem::VoiceOf(uint64_t id) const {
 
 AudioSystem::Voice& AudioSystem::VoiceOf(uint64_t id) { return *std::ranges::lower_bound(voices, id, {}, &Voice::id); }
 
+void AudioSystem::VoiceIndex::Add(const AudioSource* key, uint64_t id) {
+    if (2 * (count + 1) > entries.size()) Grow();
+    const size_t mask = entries.size() - 1;
+    size_t place = HomeOf(key);
+    while (entries[place].key) place = (place + 1) & mask;
+    entries[place] = {key, id};
+    ++count;
+}
+
+void AudioSystem::VoiceIndex::Remove(const AudioSource* key, uint64_t id) {
+    if (entries.empty()) return;
+    const size_t mask = entries.size() - 1;
+    size_t gap = HomeOf(key);
+    while (entries[gap].key && (entries[gap].key != key || entries[gap].id != id)) gap = (gap + 1) & mask;
+    if (!entries[gap].key) return;
+    --count;
+    // Those after the gap that may live in it move back, so that every entry stays reachable from its home place.
+    for (size_t next = (gap + 1) & mask; entries[next].key; next = (next + 1) & mask) {
+        const size_t home = HomeOf(entries[next].key);
+        const bool staysAhead = ((next - home) & mask) < ((next - gap) & mask);
+        if (staysAhead) continue;
+        entries[gap] = entries[next];
+        gap = next;
+    }
+    entries[gap] = {};
+}
+
+template <class Visit>
+bool AudioSystem::VoiceIndex::Any(const AudioSource* key, Visit visit) const {
+    if (entries.empty()) return false;
+    const size_t mask = entries.size() - 1;
+    for (size_t place = HomeOf(key); entries[place].key; place = (place + 1) & mask) {
+        if (entries[place].key == key && visit(entries[place].id)) return true;
+    }
+    return false;
+}
+
+size_t AudioSystem::VoiceIndex::HomeOf(const AudioSource* key) const {
+    // Sources lie at least 16 bytes apart; the multiplier spreads the rest over the top bits.
+    constexpr uint64_t SPREAD = 0x9e3779b97f4a7c15;
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) >> 4) * SPREAD >> 32) & (entries.size() - 1);
+}
+
+void AudioSystem::VoiceIndex::Grow() {
+    const std::vector<Entry> old = std::exchange(entries, std::vector<Entry>(std::max<size_t>(64, 2 * entries.size())));
+    count = 0;
+    for (const Entry& entry : old) {
+        if (entry.key) Add(entry.key, entry.id);
+    }
+}
+
 template <class Act>
 void AudioSystem::ForEachOf(const AudioSource& source, Act act) {
-    const auto [first, last] = bySource.equal_range(&source);
-    for (auto entry = first; entry != last;) {
-        Voice& voice = VoiceOf(entry->second);
+    // Gathered first, as a removal moves the entries behind it.
+    visited.clear();
+    bySource.Any(&source, [this](uint64_t id) {
+        visited.push_back(id);
+        return false;
+    });
+    for (const uint64_t id : visited) {
+        Voice& voice = VoiceOf(id);
         if (act(voice)) {
             voice.isGone = true;
-            entry = bySource.erase(entry);
-        } else {
-            ++entry;
+            bySource.Remove(&source, id);
         }
     }
 }
 
 void AudioSystem::Drop(Voice& voice) {
     voice.isGone = true;
-    const auto [first, last] = bySource.equal_range(voice.key);
-    const auto entry = std::find_if(first, last, [&voice](const auto& one) { return one.second == voice.id; });
-    if (entry != last) bySource.erase(entry);
+    bySource.Remove(voice.key, voice.id);
 }
 
 void AudioSystem::SetPaused(const AudioSource& source, bool paused) {
@@ -139,9 +191,8 @@ void AudioSystem::Stop(const AudioSource& source) {
 }
 
 bool AudioSystem::IsPlaying(const AudioSource& source) const {
-    const auto [first, last] = bySource.equal_range(&source);
-    return std::any_of(first, last, [this](const auto& entry) {
-        const Voice& voice = VoiceOf(entry.second);
+    return bySource.Any(&source, [this](uint64_t id) {
+        const Voice& voice = VoiceOf(id);
         return voice.source && !voice.isPaused;
     });
 }

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -69,6 +68,31 @@ private:
         uint64_t age = 0;
     };
 
+    /// The voices of each source, in one block, so that finding them takes a read or two where a table of nodes takes
+    /// several, and starting or stopping one costs the same however many others sound.
+    class VoiceIndex {
+    public:
+        void Add(const AudioSource* key, uint64_t id);
+        /// Does nothing for a pair that is not there.
+        void Remove(const AudioSource* key, uint64_t id);
+        /// Calls `visit` with each voice of the source until it answers true, and tells whether one did.
+        template <class Visit>
+        bool Any(const AudioSource* key, Visit visit) const;
+
+    private:
+        struct Entry {
+            const AudioSource* key = nullptr;
+            uint64_t id = 0;
+        };
+
+        size_t HomeOf(const AudioSource* key) const;
+        void Grow();
+
+        /// At most half full, a power of two in size. A source's voices follow its home place, before the next gap.
+        std::vector<Entry> entries;
+        size_t count = 0;
+    };
+
     Voice* StartVoice(AudioSource& source, Sound sound);
     /// Only for a voice in the index.
     const Voice& VoiceOf(uint64_t id) const;
@@ -86,8 +110,9 @@ private:
     std::map<std::string, std::unique_ptr<SoundData>, std::less<>> sounds;
     /// In the order of their starting, side by side, so that the frames go through them quickly.
     std::vector<Voice> voices;
-    /// The voices of each source, so that starting or stopping one costs the same however many others sound.
-    std::unordered_multimap<const AudioSource*, uint64_t> bySource;
+    VoiceIndex bySource;
+    /// The voices that ForEachOf is going through.
+    std::vector<uint64_t> visited;
     uint64_t voicesStarted = 0;
     std::future<std::unique_ptr<Mixer>> opening;
     /// Null while there is nowhere for sound to go.

@@ -56,9 +56,6 @@ private:
     float Pick(FloatRange range) { return random.Range(range.min, range.max); }
 
     SpriteSequence sprites;
-    int burst = 0;
-    float rate = 0;
-    float duration = 0;
     FloatRange lifetime{1, 1};
     FloatRange speed{1, 1};
     float direction = 90;
@@ -68,19 +65,25 @@ private:
     float endScale = 1;
     FloatRange spin;
     bool alignToMotion = false;
-    float gravityScale = 0;
-    float drag = 0;
     Color startColor;
     Color endColor{1, 1, 1, 0};
-    bool isWorldSpace = true;
-    bool isEmitting = true;
 
-    std::vector<Particle> particles;
-    Generator random;
+    // What a frame reads, in a cache line of its own: a big fight has thousands of systems in flight, and each line
+    // of each is a wait on memory.
+    alignas(64) std::vector<Particle> particles;
+    int burst = 0;
+    float rate = 0;
+    float duration = 0;
+    float gravityScale = 0;
+    float drag = 0;
     float elapsed = 0;
     /// The fraction of a particle that the rate has not yet paid out.
     float owed = 0;
+    bool isWorldSpace = true;
+    bool isEmitting = true;
     bool hasBurst = false;
+
+    Generator random;
 };
 
 }  // namespace Varnel
