@@ -75,8 +75,12 @@ protected:
 
     const std::filesystem::path file = userFolder / "Data/shelf.xml";
     int warnings = 0;
-    const Log::Listener counter{
-        [this](Log::Level level, std::string_view) { warnings += level == Log::Level::warning; }};
+    std::vector<std::string> warningTexts;
+    const Log::Listener counter{[this](Log::Level level, std::string_view text) {
+        if (level != Log::Level::warning) return;
+        ++warnings;
+        warningTexts.emplace_back(text);
+    }};
 };
 
 TEST_F(StoredTest, SaveSurvivesARestartAndIsNeverReplacedByOneThatWouldNotLoad) {
@@ -105,6 +109,7 @@ TEST_F(StoredTest, UnreadableTextThatCannotBeCopiedStays) {
     WriteFileAtomically(file, "<shelf");
     std::filesystem::create_directory(file.string() + ".unreadable");
     Stored::Load<Shelf>(KEY);
+    EXPECT_THAT(warningTexts, testing::Each(testing::Not(testing::HasSubstr("is copied to"))));
     EXPECT_FALSE(Stored::Save(KEY, Shelf{}));
     EXPECT_EQ(ReadWholeFile(file), "<shelf");
 }

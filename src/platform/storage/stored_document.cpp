@@ -19,8 +19,12 @@ Outcome LoadText(std::string_view key, const std::function<void(std::string_view
         return Outcome::loaded;
     } catch (const DataError& error) {
         const std::string aside = std::string(key) + ".unreadable";
-        Log::Warning("\"{}\" is unreadable and is copied to \"{}\": {}", key, aside, error.what());
-        if (!store.Write(aside, *text)) store.Protect(key);
+        if (store.Write(aside, *text)) {
+            Log::Warning("\"{}\" is unreadable and is copied to \"{}\": {}", key, aside, error.what());
+        } else {
+            Log::Warning("\"{}\" is unreadable and is kept as it is, for it cannot be copied: {}", key, error.what());
+            store.Protect(key);
+        }
         return Outcome::unreadable;
     }
 }

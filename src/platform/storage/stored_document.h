@@ -14,7 +14,8 @@ enum class Outcome {
     loaded,
     /// Nothing is stored, or the empty text.
     missing,
-    /// The text is not such a document. It has been copied to "<key>.unreadable".
+    /// The text is not such a document. It has been copied to "<key>.unreadable"; where it could not be, writes to this
+    /// key are refused for the rest of the run.
     unreadable,
     /// The disk would not give the text. Writes to this key are refused for the rest of the run.
     failed
