@@ -202,5 +202,41 @@ TEST_F(AudioTest, ATuneLoopsWithoutASeam) {
     EXPECT_NEAR(Recording{samples}.Peak(0), LEVEL, 0.005f);
 }
 
+/// The level of a packaged sound or tune over its whole length, and its peak, in dB of full scale.
+struct Loudness {
+    float rms = 0;
+    float peak = 0;
+};
+
+Loudness Measure(const std::string& name) {
+    SoundFile file = SoundFile::Open(Package::Current().Locate(name));
+    const std::vector<float> samples = file.Read(file.Frames());
+    double power = 0;
+    float peak = 0;
+    for (const float sample : samples) {
+        power += sample * sample;
+        peak = std::max(peak, std::abs(sample));
+    }
+    return {.rms = static_cast<float>(10 * std::log10(power / static_cast<double>(samples.size()))),
+            .peak = 20 * std::log10(peak)};
+}
+
+using PackagedSoundTest = EngineTest;
+
+TEST_F(PackagedSoundTest, TunesAreLevelWithOneAnotherAndNothingReachesTheTop) {
+    std::vector<float> levels;
+    for (const std::string& name : Package::Current().List("music/", ".ogg")) {
+        const Loudness tune = Measure("music/" + name + ".ogg");
+        EXPECT_LT(tune.peak, -1) << name;
+        levels.push_back(tune.rms);
+    }
+    ASSERT_GE(levels.size(), 2u);
+    const auto [quietest, loudest] = std::ranges::minmax(levels);
+    EXPECT_LT(loudest - quietest, 1);
+    for (const std::string& name : Package::Current().List("sounds/", ".wav")) {
+        EXPECT_LT(Measure("sounds/" + name + ".wav").peak, -1) << name;
+    }
+}
+
 }  // namespace
 }  // namespace Varnel
