@@ -1,6 +1,7 @@
 #include "platform/base/heap_pages.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,19 @@ bool SystemHasLargePages() {
     std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
     std::string choices;
     return std::getline(setting, choices) && choices.find("[never]") == std::string::npos;
+}
+
+/// Whether the system moves memory in use onto large pages when asked, which older systems refuse.
+bool SystemMovesAtOnce() {
+    constexpr size_t SPAN = 2 * HeapPages::PAGE;
+    void* const mapped = mmap(nullptr, SPAN, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return false;
+    const uintptr_t aligned = (reinterpret_cast<uintptr_t>(mapped) + HeapPages::PAGE - 1) & ~(HeapPages::PAGE - 1);
+    std::fill_n(reinterpret_cast<char*>(aligned), HeapPages::PAGE / 2, 1);
+    constexpr int MOVE_NOW = 25;
+    const bool isMoved = madvise(reinterpret_cast<void*>(aligned), HeapPages::PAGE, MOVE_NOW) == 0;
+    munmap(mapped, SPAN);
+    return isMoved;
 }
 
 struct Mapping {
@@ -73,6 +87,9 @@ bool Intact(const std::vector<std::unique_ptr<int[]>>& blocks) {
 }
 
 TEST(HeapPagesTest, TheGrownHeapMovesToLargePagesWithItsContentsAndAgainAfterShrinking) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps a heap of its own";
+#endif
     if (!SystemHasLargePages()) GTEST_SKIP() << "the system has no large pages";
     // The streams keep a block from their first use, which would stop the heap from shrinking below it.
     MappingBetween(0, 0);
@@ -88,7 +105,7 @@ TEST(HeapPagesTest, TheGrownHeapMovesToLargePagesWithItsContentsAndAgainAfterShr
         const Mapping grown = MappingBetween(start, pages.Covered());
         EXPECT_TRUE(grown.isAdvised);
         // Moving memory that is in use onto large pages is up to the system, which may find it busy the second time.
-        if (round == 0) {
+        if (round == 0 && SystemMovesAtOnce()) {
             EXPECT_GT(grown.onLargePages, GROWTH / 2 / 1024);
         }
         EXPECT_TRUE(Intact(blocks));
