@@ -12,7 +12,7 @@ namespace {
 class MenuLayout : public EngineTest {
 protected:
     /// Canvas units that a screen, its title included, keeps from every edge of the screen.
-    static constexpr float MARGIN = 24;
+    static constexpr float MARGIN = 46;
 
     /// The screen area that `object` and all below it cover.
     static Rect Covered(const SceneObject& object) {
