@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/base/pointer_hash.h"
 #include "platform/physics/rigid_body.h"
 
 namespace Varnel::Game {
@@ -169,10 +170,8 @@ size_t PoolManager::HistoryTable::Find(const SceneObject* copy, size_t next) {
 }
 
 size_t PoolManager::HistoryTable::SlotOf(const SceneObject* copy) const {
-    // Objects lie at least 16 bytes apart; the multiplier spreads the rest over the top bits.
-    constexpr uint64_t SPREAD = 0x9e3779b97f4a7c15;
     const size_t mask = entries.size() - 1;
-    size_t slot = static_cast<size_t>((reinterpret_cast<uintptr_t>(copy) >> 4) * SPREAD >> 32) & mask;
+    size_t slot = PointerSlot(copy, entries.size());
     while (entries[slot].copy && entries[slot].copy != copy) slot = (slot + 1) & mask;
     return slot;
 }

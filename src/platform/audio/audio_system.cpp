@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/base/pointer_hash.h"
 #include "platform/render/camera.h"
 #include "platform/storage/package.h"
 
@@ -143,11 +144,7 @@ bool AudioSystem::VoiceIndex::Any(const AudioSource* key, Visit visit) const {
     return false;
 }
 
-size_t AudioSystem::VoiceIndex::HomeOf(const AudioSource* key) const {
-    // Sources lie at least 16 bytes apart; the multiplier spreads the rest over the top bits.
-    constexpr uint64_t SPREAD = 0x9e3779b97f4a7c15;
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(key) >> 4) * SPREAD >> 32) & (entries.size() - 1);
-}
+size_t AudioSystem::VoiceIndex::HomeOf(const AudioSource* key) const { return PointerSlot(key, entries.size()); }
 
 void AudioSystem::VoiceIndex::Grow() {
     const std::vector<Entry> old = std::exchange(entries, std::vector<Entry>(std::max<size_t>(64, 2 * entries.size())));
