@@ -15,6 +15,7 @@
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/gui_system.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/project.h"
 #include "platform/scene/scheduler.h"
@@ -127,6 +128,7 @@ void Engine::Tick() {
     p.gui.Update();
 
     p.scheduler.RunFrames();
+    ParticleSystem::AdvanceCoasting();
     p.scheduler.RunRoutines();
     p.animation.Update();
     p.scheduler.RunAfterFrames();

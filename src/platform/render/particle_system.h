@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/base/random.h"
@@ -24,6 +25,11 @@ public:
     /// (units), endScale, spin "a b", alignToMotion, gravityScale, drag, startColor, endColor, isWorldSpace,
     /// isEmitting.
     static void Describe(Type<ParticleSystem>& type);
+    ~ParticleSystem() override;
+
+    /// Advances the particles of the systems that only coast, once the frames have been passed through. Such a system
+    /// has nothing more to emit, so it waits out its particles without a frame of its own.
+    static void AdvanceCoasting();
 
     void SetEmitting(bool value);
     void Emit(int count);
@@ -51,6 +57,14 @@ private:
     void ListImages(std::vector<Image*>& images) const override;
 
     void Advance(float seconds);
+    /// Brings a coasting system whose place in the frames has gone by to where its own frame would have left it.
+    void CatchUp();
+    /// Hands the particles over to the store of those that coast, and takes them back.
+    void Coast();
+    void Land();
+    /// Drops the particles in the store, if they are there.
+    void LeaveStore();
+    std::span<const Particle> Live() const;
     void EmitDue(float seconds);
     Particle NewParticle();
     float Pick(FloatRange range) { return random.Range(range.min, range.max); }
@@ -77,6 +91,13 @@ private:
     float gravityScale = 0;
     float drag = 0;
     float elapsed = 0;
+    /// The frame whose time the particles have last been moved on by.
+    uint64_t advancedFrame = UINT64_MAX;
+    /// The handle of the particles in the store, while it coasts.
+    int coastingAt = -1;
+
+    struct Store;
+    static Store& TheStore();
     /// The fraction of a particle that the rate has not yet paid out.
     float owed = 0;
     bool isWorldSpace = true;

@@ -96,10 +96,17 @@ void Scheduler::RunPass(Component::Pass pass, void (Component::*hook)()) {
         }
         const Slot slot = passes[pass][i];
         if (!slot.component || slot.isIdle) continue;
+        if (pass == Component::framePass) frameReached = i;
         Component* component = slot.component;
         Guarded(*component, [component, hook] { (component->*hook)(); });
         if (!component->wants[pass]) Leave(*component, pass);
     }
+    if (pass == Component::framePass) frameReached = NOT_RUNNING;
+}
+
+bool Scheduler::HasPassedInFrames(const Component& component) const {
+    const int slot = component.slots[Component::framePass];
+    return frameReached != NOT_RUNNING && slot != Component::NO_SLOT && static_cast<size_t>(slot) < frameReached;
 }
 
 void Scheduler::UpdateIdle(Component& component) {

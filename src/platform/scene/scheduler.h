@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     RoutineHandle Start(Component& host, Routine routine);
     /// Passes the component's idleness on to its place among the frames.
     void UpdateIdle(Component& component);
+    /// Whether the pass of frames under way has already gone by the component's place.
+    bool HasPassedInFrames(const Component& component) const;
 
 private:
     void RunPass(Component::Pass pass, void (Component::*hook)());
@@ -68,6 +71,9 @@ private:
     /// are many, which keeps the order.
     std::array<std::vector<Slot>, Component::PASS_COUNT> passes;
     std::array<size_t, Component::PASS_COUNT> gapCounts{};
+    static constexpr size_t NOT_RUNNING = SIZE_MAX;
+    /// The place that the pass of frames has reached.
+    size_t frameReached = NOT_RUNNING;
     std::vector<Ref<Component>> awaitingFirstFrame;
     /// Rounds between two searches through all routines for those that have been stopped.
     static constexpr int ROUNDS_PER_SWEEP = 60;

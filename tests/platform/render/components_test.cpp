@@ -81,6 +81,44 @@ TEST_F(RenderComponentsTest, SpentParticlesWakeForWhatComesLater) {
     EXPECT_GT(flow.Count(), 0);
 }
 
+TEST_F(RenderComponentsTest, ParticlesMoveOnOnceAFrameWhoeverEmitsThemAndWhen) {
+    // One emitter comes before the system in the frames and one after it, while it coasts: the first's particle moves
+    // on in the frame it is born, the second's from the next, and every particle once in each frame.
+    struct Emitter : Component {
+        void OnFrame() override {
+            if (frames++ != emitsAt) return;
+            seen = target->Count();
+            target->Emit(1);
+        }
+        ParticleSystem* target = nullptr;
+        int emitsAt = 0;
+        int frames = 0;
+        int seen = -1;
+    };
+    Load("");
+    Emitter& early = Scene::Create("early").Add<Emitter>();
+    ParticleSystem& particles = Scene::Create("particles").Add<ParticleSystem>();
+    Emitter& late = Scene::Create("late").Add<Emitter>();
+    // Its burst comes in its own frame, and so moves from the next.
+    ParticleSystem& burst = Scene::Create("burst").Add<ParticleSystem>();
+    // Two frames and a half.
+    for (ParticleSystem* system : {&particles, &burst}) Member::Find(*system, "lifetime")->Set(std::string("0.0417"));
+    Member::Find(burst, "burst")->Set(std::string("1"));
+    early.target = late.target = &particles;
+    early.emitsAt = 1;
+    late.emitsAt = 2;
+    std::vector<int> counts;
+    std::vector<int> bursts;
+    for (int frame = 0; frame < 7; ++frame) {
+        Frames();
+        counts.push_back(particles.Count());
+        bursts.push_back(burst.Count());
+    }
+    EXPECT_EQ(counts, (std::vector<int>{0, 1, 2, 1, 1, 0, 0}));
+    EXPECT_EQ(bursts, (std::vector<int>{1, 1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(std::pair(early.seen, late.seen), std::pair(0, 1));
+}
+
 TEST_F(RenderComponentsTest, AGuiButtonTakesAClickWhileItsClientRuns) {
     struct Client : Component, GuiClient {
         void OnGui() override { clicks += Gui::Button("same label"); }
