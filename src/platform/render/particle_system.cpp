@@ -55,14 +55,11 @@ struct ParticleSystem::Store {
     /// Moves the block's particles on in place; those that live stay in their order.
     void Advance(Block& block, float seconds, uint32_t to) {
         const Vec2 pull = Project::Current().gravity * (block.gravityScale * seconds);
-        const float kept = 1 / (1 + std::max(block.drag, 0.0f) * seconds);
+        const float kept = KeptAgainstDrag(block.drag, seconds);
         uint32_t alive = 0;
         for (uint32_t i = block.begin, end = block.begin + block.count; i < end; ++i) {
             Particle particle = particles[i];
-            particle.velocity = (particle.velocity + pull) * kept;
-            particle.position += particle.velocity * seconds;
-            particle.age += seconds;
-            if (particle.age < particle.lifetime) particles[to + alive++] = particle;
+            if (MoveOn(particle, pull, kept, seconds)) particles[to + alive++] = particle;
         }
         block.begin = to;
         block.count = alive;
@@ -274,13 +271,12 @@ void ParticleSystem::Advance(float seconds) {
     advancedFrame = Clock::Current().FrameCount();
     Vec2 pull = Project::Current().gravity * (gravityScale * seconds);
     if (!isWorldSpace && gravityScale != 0) pull = Object().ToWorld().Inverse().axes * Vec3(pull, 0);
-    const float kept = 1 / (1 + std::max(drag, 0.0f) * seconds);
+    const float kept = KeptAgainstDrag(drag, seconds);
+    size_t alive = 0;
     for (Particle& particle : particles) {
-        particle.velocity = (particle.velocity + pull) * kept;
-        particle.position += particle.velocity * seconds;
-        particle.age += seconds;
+        if (MoveOn(particle, pull, kept, seconds)) particles[alive++] = particle;
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(alive), particles.end());
 }
 
 void ParticleSystem::EmitDue(float seconds) {

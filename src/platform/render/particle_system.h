@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -57,6 +58,15 @@ private:
     void ListImages(std::vector<Image*>& images) const override;
 
     void Advance(float seconds);
+    /// The share of its speed that a particle keeps over a time, against drag.
+    static float KeptAgainstDrag(float drag, float seconds) { return 1 / (1 + std::max(drag, 0.0f) * seconds); }
+    /// Moves a particle on by a time under a pull, and answers whether it still lives.
+    static bool MoveOn(Particle& particle, Vec2 pull, float kept, float seconds) {
+        particle.velocity = (particle.velocity + pull) * kept;
+        particle.position += particle.velocity * seconds;
+        particle.age += seconds;
+        return particle.age < particle.lifetime;
+    }
     /// Brings a coasting system whose place in the frames has gone by to where its own frame would have left it.
     void CatchUp();
     /// Hands the particles over to the store of those that coast, and takes them back.
