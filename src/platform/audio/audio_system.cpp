@@ -164,10 +164,7 @@ void AudioSystem::ForEachOf(const AudioSource& source, Act act) {
     });
     for (const uint64_t id : visited) {
         Voice& voice = VoiceOf(id);
-        if (act(voice)) {
-            voice.isGone = true;
-            bySource.Remove(&source, id);
-        }
+        if (act(voice)) Drop(voice);
     }
 }
 
