@@ -114,10 +114,8 @@ std::vector<std::string> ProgressCheck::CampaignScenes() const {
 std::optional<std::string> ProgressCheck::CoinShortfall() const {
     std::set<GunsList> gunsHad = gunsFound;
     for (const int gun : Shop::Xml::Shop::Default().weapons->actives()) gunsHad.insert(static_cast<GunsList>(gun));
+    gunsHad.merge(BuildableGuns());
     std::set<std::string, std::less<>> furnishingsBuilt;
-    for (const auto& [schematic, gun] : schematics) {
-        if (PartsFor(schematic) >= schematic.count) gunsHad.insert(gun);
-    }
     for (const auto& [schematic, furnishing] : furnishingSchematics) {
         if (PartsFor(schematic) >= schematic.count) furnishingsBuilt.insert(furnishing);
     }
@@ -154,14 +152,20 @@ std::vector<std::string> ProgressCheck::AllPartNames() const {
 std::vector<std::string> ProgressCheck::OwnableGuns() const {
     std::set<GunsList> guns = gunsOnSale;
     guns.insert(gunsFound.begin(), gunsFound.end());
-    for (const auto& [schematic, gun] : schematics) {
-        if (gun != GunsList::none && PartsFor(schematic) >= schematic.count) guns.insert(gun);
-    }
+    guns.merge(BuildableGuns());
     std::vector<std::string> names;
     const Shop::Xml::Shop start = Shop::Xml::Shop::Default();
     for (const Shop::Xml::Gun& gun : start.weapons->guns) names.push_back(gun.name);
     for (const GunsList gun : guns) names.push_back(ToText(gun));
     return names;
+}
+
+std::set<GunsList> ProgressCheck::BuildableGuns() const {
+    std::set<GunsList> guns;
+    for (const auto& [schematic, gun] : schematics) {
+        if (gun != GunsList::none && PartsFor(schematic) >= schematic.count) guns.insert(gun);
+    }
+    return guns;
 }
 
 /// An achievement that asks for others can be earned when they all can; `asked` breaks a ring of such.

@@ -46,6 +46,8 @@ private:
     std::vector<std::string> AllPartNames() const;
     /// The guns that the crew starts with, finds, buys or builds from a schematic that can be unlocked.
     std::vector<std::string> OwnableGuns() const;
+    /// The guns of schematics whose parts the levels hold.
+    std::set<Game::GunsList> BuildableGuns() const;
     bool CanAward(const Game::AchieveTrigger& trigger, std::set<Game::AchieveNames>& asked) const;
     bool CanEarn(Game::AchieveNames name, std::set<Game::AchieveNames>& asked) const;
     int PartsFor(const Game::Shop::Xml::ShemaUnit& schematic) const;
