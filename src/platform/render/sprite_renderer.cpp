@@ -56,6 +56,7 @@ void Flipbook::Describe(Type<Flipbook>& type) {
 void Flipbook::OnEnable() {
     renderer = Require<SpriteRenderer>();
     progress = randomStart ? Stage::Current().Chance().Range(0, static_cast<float>(frames.sprites.size())) : 0;
+    SetIdle(false);
     Show();
 }
 
@@ -70,6 +71,7 @@ void Flipbook::Show() {
     progress = loop ? Repeat(progress, count) : Clamp(progress, 0.0f, count);
     const bool isOver = !loop && progress >= count;
     renderer->sprite = isOver ? Sprite() : frames.sprites[static_cast<size_t>(progress) % frames.sprites.size()];
+    if (isOver) SetIdle(true);
 }
 
 }  // namespace Varnel

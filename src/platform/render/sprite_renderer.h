@@ -41,6 +41,8 @@ public:
 private:
     void OnEnable() override;
     void OnFrame() override;
+    /// A sequence that has run out rests until it is enabled again or its settings change.
+    void OnSettingChanged() override { SetIdle(false); }
     void Show();
 
     SpriteSequence frames;

@@ -22,14 +22,19 @@ bool CoversScreen(const Camera* camera) {
 }  // namespace
 
 void Stage::Add(Renderer& renderer) {
-    renderer.stageSlot = renderers.size();
-    renderers.push_back(&renderer);
+    if (freeSlots.empty()) {
+        renderer.stageSlot = renderers.size();
+        renderers.push_back(&renderer);
+    } else {
+        renderer.stageSlot = freeSlots.back();
+        freeSlots.pop_back();
+        renderers[renderer.stageSlot] = &renderer;
+    }
 }
 
 void Stage::Remove(Renderer& renderer) {
-    renderers.back()->stageSlot = renderer.stageSlot;
-    renderers[renderer.stageSlot] = renderers.back();
-    renderers.pop_back();
+    renderers[renderer.stageSlot] = nullptr;
+    freeSlots.push_back(renderer.stageSlot);
 }
 
 void Stage::Draw(Rasterizer& raster) {
@@ -113,6 +118,7 @@ bool Stage::DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect seen, 
 std::vector<const Renderer*> Stage::RenderersIn(Rect area, float maxZ) const {
     std::vector<std::tuple<DrawLayer, int, float, uint64_t, const Renderer*>> found;
     for (const Renderer* renderer : renderers) {
+        if (!renderer) continue;
         // Rounded, so that the residue of a half turn cannot reorder the parts of a mirrored figure.
         const float z = std::round(renderer->Object().Position().z * DEPTH_STEPS) / DEPTH_STEPS;
         if (z <= maxZ && renderer->Bounds().Overlaps(area)) {

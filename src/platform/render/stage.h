@@ -40,7 +40,10 @@ private:
     std::vector<const Renderer*> RenderersIn(Rect area, float maxZ) const;
 
     std::vector<Camera*> cameras;
+    /// The order is of no account, as drawing sorts them. A renderer that leaves makes a gap that the next one fills,
+    /// so that no other renderer is touched: in a big fight the others are far out of the caches.
     std::vector<Renderer*> renderers;
+    std::vector<size_t> freeSlots;
     PixelSnapper snapper;
     std::unique_ptr<Image> sidePicture;
     Generator chance;

@@ -31,6 +31,14 @@ TEST_F(RenderComponentsTest, AFlipbookPlaysOnceAndStartsAgainWhenEnabled) {
     At("a").SetActive(false);
     At("a").SetActive(true);
     EXPECT_EQ(ToText(shown), "items/coins#spin1");
+    Seconds(0.15f);
+    EXPECT_EQ(ToText(shown), "items/coins#spin2");
+
+    // Once run out it rests, and a change to its settings sets it going again.
+    Seconds(3);
+    Member::Find(At<Flipbook>("a"), "loop")->Set(true);
+    Seconds(0.15f);
+    EXPECT_TRUE(shown);
 
     EXPECT_THROW(Parsed<SpriteSequence>("items/coins#nothing"), DataError);
     EXPECT_THROW(Sprite::Named("../nothing"), DataError);
