@@ -6,6 +6,7 @@ namespace {
 
 using namespace Physics;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class PhysicsQueryTest : public EngineTest {};
 
@@ -81,6 +82,30 @@ TEST_F(PhysicsQueryTest, ChangesShowInTheNextQuery) {
     EXPECT_TRUE(OverlapPoint({8, 2.9f}, ALL_LAYERS));
     At<BoxCollider>("a/b").SetEnabled(false);
     EXPECT_FALSE(OverlapPoint({8, 0}, ALL_LAYERS));
+}
+
+TEST_F(PhysicsQueryTest, EachColliderIsFoundOnceWhateverItSpans) {
+    Load(R"(<object name="plank" position="1 0"><BoxCollider size="30 1"/></object>
+            <object name="plain" position="0 -3"><BoxCollider size="5000 1"/></object>
+            <object name="ball" position="-1 3"><RigidBody gravityScale="0"/><CircleCollider radius="0.5"/></object>)");
+    EXPECT_THAT(Names(OverlapAreaAll({-2, -4}, {2, 3}, ALL_LAYERS)), UnorderedElementsAre("ball", "plank", "plain"));
+    // Wider than the cells take, so it is compared with the whole of each layer.
+    EXPECT_THAT(Names(OverlapAreaAll({-3000, -4}, {3000, 4}, ALL_LAYERS)),
+                UnorderedElementsAre("ball", "plank", "plain"));
+
+    // Along the plank and past its end, a cell at a time and then many at once.
+    for (const float x : {2.0f, 5.0f, 9.0f, 13.0f, 40.0f}) {
+        At("ball").SetPosition({x, 3, 0});
+        Steps();
+        SCOPED_TRACE(x);
+        EXPECT_THAT(Names(OverlapPointAll({x, 3}, ALL_LAYERS)), ElementsAre("ball"));
+        EXPECT_EQ(std::ranges::count(Names(OverlapAreaAll({-20, -1}, {20, 4}, ALL_LAYERS)), "ball"), x < 20 ? 1 : 0);
+    }
+    EXPECT_FALSE(OverlapPoint({-1, 3}, ALL_LAYERS));
+    At("plank").SetActive(false);
+    EXPECT_THAT(Names(OverlapAreaAll({-2, -4}, {2, 1}, ALL_LAYERS)), ElementsAre("plain"));
+    At("plank").SetActive(true);
+    EXPECT_THAT(Names(OverlapAreaAll({-2, -4}, {2, 1}, ALL_LAYERS)), UnorderedElementsAre("plank", "plain"));
 }
 
 TEST_F(PhysicsQueryTest, DegenerateInputDoesNoHarm) {

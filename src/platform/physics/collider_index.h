@@ -2,7 +2,9 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "platform/physics/box2d_bridge.h"
 #include "platform/scene/project.h"
@@ -11,14 +13,15 @@ namespace Varnel {
 
 class ColliderProxy;
 
-/// Finds colliders by their boxes. Each layer has a tree of its own, so a crowd costs nothing to a query that does not
-/// ask for it.
+/// Finds colliders by their boxes. Each layer has a grid of its own, so a crowd costs nothing to a query that does not
+/// ask for it; and at an even density a query costs the same however large the scene, as it reads a few cells whose
+/// boxes lie side by side.
 class ColliderIndex {
 public:
     /// A collider's place in the index, kept by the collider.
     struct Entry {
         int layer = 0;
-        int node = b2_nullNode;
+        int item = NO_ITEM;
     };
 
     void Place(ColliderProxy& collider, Entry& entry, int layer, const Rect& bounds);
@@ -27,29 +30,127 @@ public:
     /// A box around all that has ever been placed.
     const b2AABB& Reach() const { return reach; }
 
-    /// Visits the colliders on `layers` that may touch `area`, in no particular order.
+    /// Visits the colliders on `layers` that may touch `area`, each once and in no particular order.
     template <class Visit>
-    void ForEachNear(const Rect& area, uint32_t layers, Visit visit) const {
-        struct Visitor {
-            bool QueryCallback(int node) {
-                visit(*static_cast<ColliderProxy*>(tree.GetUserData(node)));
-                return true;
-            }
-
-            const b2DynamicTree& tree;
-            Visit& visit;
-        };
-        const b2AABB box = ToBox2D(area);
-        for (layers &= usedLayers; layers != 0; layers &= layers - 1) {
-            Visitor visitor{trees[std::countr_zero(layers)], visit};
-            visitor.tree.Query(&visitor, box);
-        }
-    }
+    void ForEachNear(const Rect& area, uint32_t layers, Visit visit) const;
 
 private:
-    std::array<b2DynamicTree, Project::LAYER_COUNT> trees;
+    static constexpr int NO_ITEM = -1;
+    /// In units: about the size of a unit, so that a small query reads one to four cells.
+    static constexpr float CELL_SIZE = 4;
+    /// A box is kept this much larger than its collider, so that a collider that moves a little stays in place.
+    static constexpr float MARGIN = 0.1f;
+    /// Boxes and queries over more cells than this are compared with the whole layer instead.
+    static constexpr int64_t MOST_CELLS = 256;
+    /// Cell numbers are kept within this, so that any box has cells.
+    static constexpr float FARTHEST_CELL = 1 << 24;
+
+    /// The cells that a box covers, both ends included.
+    struct Span {
+        int32_t left = 0, bottom = 0, right = -1, top = -1;
+
+        static Span Of(const b2AABB& box);
+        bool operator==(const Span&) const = default;
+        int64_t Cells() const { return int64_t{right - left + 1} * (top - bottom + 1); }
+    };
+
+    struct Item {
+        b2AABB box;
+        ColliderProxy* collider = nullptr;
+        int layer = 0;
+        Span span;
+        bool isWide = false;
+    };
+
+    /// An item as a cell holds it. The first cell of its span that a query reads is the one that visits it.
+    struct Occupant {
+        b2AABB box;
+        ColliderProxy* collider;
+        int32_t item;
+        int32_t left, bottom;
+    };
+
+    /// The cells of one layer that have ever held something, found by an open-addressing table.
+    class Grid {
+    public:
+        std::vector<Occupant>* Find(int32_t x, int32_t y);
+        const std::vector<Occupant>* Find(int32_t x, int32_t y) const;
+        std::vector<Occupant>& Open(int32_t x, int32_t y);
+
+        /// Items too wide for the cells, compared with every query.
+        std::vector<int32_t> wide;
+        size_t itemCount = 0;
+
+    private:
+        struct Slot {
+            uint64_t key = 0;
+            int32_t cell = -1;
+        };
+
+        static uint64_t KeyOf(int32_t x, int32_t y);
+        size_t SlotOf(uint64_t key) const;
+        void Grow();
+
+        /// At most half full, a power of two in size.
+        std::vector<Slot> slots;
+        std::vector<std::vector<Occupant>> cells;
+    };
+
+    static bool Overlaps(const b2AABB& a, const b2AABB& b) {
+        // As Box2D's own test, so that a box with no size, or a query with no numbers, meets what it always met.
+        return !(b.lowerBound.x - a.upperBound.x > 0 || b.lowerBound.y - a.upperBound.y > 0 ||
+                 a.lowerBound.x - b.upperBound.x > 0 || a.lowerBound.y - b.upperBound.y > 0);
+    }
+
+    void Enter(int32_t index);
+    void Leave(int32_t index);
+    /// Visits the items of a layer one by one, for queries too large for the cells.
+    template <class Visit>
+    void ForEachOnLayer(int layer, const b2AABB& box, Visit& visit) const;
+
+    std::array<Grid, Project::LAYER_COUNT> grids;
+    std::vector<Item> items;
+    std::vector<int32_t> freeItems;
     uint32_t usedLayers = 0;
     b2AABB reach{{0, 0}, {0, 0}};
 };
+
+template <class Visit>
+void ColliderIndex::ForEachNear(const Rect& area, uint32_t layers, Visit visit) const {
+    const b2AABB box = ToBox2D(area);
+    const bool isMeasurable =
+        !std::isnan(area.x) && !std::isnan(area.y) && !std::isnan(area.width) && !std::isnan(area.height);
+    const Span span = Span::Of(box);
+    for (layers &= usedLayers; layers != 0; layers &= layers - 1) {
+        const int layer = std::countr_zero(layers);
+        const Grid& grid = grids[layer];
+        if (!isMeasurable || span.Cells() > MOST_CELLS) {
+            ForEachOnLayer(layer, box, visit);
+            continue;
+        }
+        for (const int32_t index : grid.wide) {
+            if (Overlaps(items[index].box, box)) visit(*items[index].collider);
+        }
+        for (int32_t y = span.bottom; y <= span.top; ++y) {
+            for (int32_t x = span.left; x <= span.right; ++x) {
+                const std::vector<Occupant>* cell = grid.Find(x, y);
+                if (!cell) continue;
+                for (const Occupant& occupant : *cell) {
+                    const bool isFirstRead =
+                        x == std::max(occupant.left, span.left) && y == std::max(occupant.bottom, span.bottom);
+                    if (isFirstRead && Overlaps(occupant.box, box)) visit(*occupant.collider);
+                }
+            }
+        }
+    }
+}
+
+template <class Visit>
+void ColliderIndex::ForEachOnLayer(int layer, const b2AABB& box, Visit& visit) const {
+    if (grids[layer].itemCount == 0) return;
+    for (const Item& item : items) {
+        if (item.collider && item.layer == layer && Overlaps(item.box, box)) visit(*item.collider);
+    }
+}
 
 }  // namespace Varnel
