@@ -106,6 +106,16 @@ TEST_F(PhysicsQueryTest, EachColliderIsFoundOnceWhateverItSpans) {
     EXPECT_THAT(Names(OverlapAreaAll({-2, -4}, {2, 1}, ALL_LAYERS)), ElementsAre("plain"));
     At("plank").SetActive(true);
     EXPECT_THAT(Names(OverlapAreaAll({-2, -4}, {2, 1}, ALL_LAYERS)), UnorderedElementsAre("plank", "plain"));
+
+    // Too long for the cells and back, moved each time.
+    for (const float length : {2000.0f, 30.0f}) {
+        At<BoxCollider>("plank").SetSize({length, 1});
+        At("plank").SetPosition({At("plank").Position().x + 100, 0, 0});
+        SCOPED_TRACE(length);
+        EXPECT_THAT(Names(OverlapPointAll(Vec2(At("plank").Position()), ALL_LAYERS)), ElementsAre("plank"));
+        EXPECT_EQ(std::ranges::count(Names(OverlapAreaAll({0, -1}, {250, 1}, ALL_LAYERS)), "plank"), 1);
+    }
+    EXPECT_FALSE(OverlapPoint({1, 0}, ALL_LAYERS));
 }
 
 TEST_F(PhysicsQueryTest, DegenerateInputDoesNoHarm) {

@@ -1,6 +1,8 @@
 #include "platform/physics/collider_index.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <utility>
 
 #include "platform/physics/convex.h"
@@ -73,6 +75,11 @@ void ColliderIndex::Remove(Entry& entry) {
         Leave(entry.item);
         items[entry.item] = {};
         freeItems.push_back(entry.item);
+        // Large queries read every item, so once the scene has gone none of its places is kept.
+        if (freeItems.size() == items.size()) {
+            items.clear();
+            freeItems.clear();
+        }
     }
     entry = {};
 }
@@ -97,19 +104,21 @@ void ColliderIndex::Enter(int32_t index) {
 void ColliderIndex::Leave(int32_t index) {
     const Item& item = items[index];
     Grid& grid = grids[item.layer];
-    --grid.itemCount;
     if (item.isWide) {
         std::erase(grid.wide, index);
-        return;
-    }
-    for (int32_t y = item.span.bottom; y <= item.span.top; ++y) {
-        for (int32_t x = item.span.left; x <= item.span.right; ++x) {
-            std::vector<Occupant>& cell = *grid.Find(x, y);
-            const auto found = std::ranges::find(cell, index, &Occupant::item);
-            *found = cell.back();
-            cell.pop_back();
+    } else {
+        for (int32_t y = item.span.bottom; y <= item.span.top; ++y) {
+            for (int32_t x = item.span.left; x <= item.span.right; ++x) {
+                std::vector<Occupant>& cell = *grid.Find(x, y);
+                const auto found = std::ranges::find(cell, index, &Occupant::item);
+                assert(found != cell.end());
+                *found = cell.back();
+                cell.pop_back();
+            }
         }
     }
+    // The cells that a layer has used stay until it is empty, which it is at the latest when its scene ends.
+    if (--grid.itemCount == 0) grid = {};
 }
 
 uint64_t ColliderIndex::Grid::KeyOf(int32_t x, int32_t y) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -36,12 +35,15 @@ public:
 
 private:
     static constexpr int NO_ITEM = -1;
-    /// In units: about the size of a unit, so that a small query reads one to four cells.
+    /// In units: a little larger than most colliders, so that a small query reads one to four cells.
     static constexpr float CELL_SIZE = 4;
     /// A box is kept this much larger than its collider, so that a collider that moves a little stays in place.
     static constexpr float MARGIN = 0.1f;
-    /// Boxes and queries over more cells than this are compared with the whole layer instead.
+    /// Boxes over more cells than this are compared with every query instead.
     static constexpr int64_t MOST_CELLS = 256;
+    /// About how many boxes can be compared in the time that one cell is looked up. A query over more cells than
+    /// that many boxes, and than MOST_CELLS, compares all the boxes instead.
+    static constexpr int64_t BOXES_PER_CELL = 8;
     /// Cell numbers are kept within this, so that any box has cells.
     static constexpr float FARTHEST_CELL = 1 << 24;
 
@@ -104,9 +106,9 @@ private:
 
     void Enter(int32_t index);
     void Leave(int32_t index);
-    /// Visits the items of a layer one by one, for queries too large for the cells.
+    /// Visits the items on `layers` one by one, for queries too large for the cells.
     template <class Visit>
-    void ForEachOnLayer(int layer, const b2AABB& box, Visit& visit) const;
+    void ForEachOn(uint32_t layers, const b2AABB& box, Visit& visit) const;
 
     std::array<Grid, Project::LAYER_COUNT> grids;
     std::vector<Item> items;
@@ -118,16 +120,15 @@ private:
 template <class Visit>
 void ColliderIndex::ForEachNear(const Rect& area, uint32_t layers, Visit visit) const {
     const b2AABB box = ToBox2D(area);
-    const bool isMeasurable =
-        !std::isnan(area.x) && !std::isnan(area.y) && !std::isnan(area.width) && !std::isnan(area.height);
     const Span span = Span::Of(box);
+    const bool readsCells =
+        span.Cells() <= MOST_CELLS || span.Cells() * BOXES_PER_CELL <= static_cast<int64_t>(items.size());
+    if (!readsCells) {
+        ForEachOn(layers & usedLayers, box, visit);
+        return;
+    }
     for (layers &= usedLayers; layers != 0; layers &= layers - 1) {
-        const int layer = std::countr_zero(layers);
-        const Grid& grid = grids[layer];
-        if (!isMeasurable || span.Cells() > MOST_CELLS) {
-            ForEachOnLayer(layer, box, visit);
-            continue;
-        }
+        const Grid& grid = grids[std::countr_zero(layers)];
         for (const int32_t index : grid.wide) {
             if (Overlaps(items[index].box, box)) visit(*items[index].collider);
         }
@@ -146,10 +147,10 @@ void ColliderIndex::ForEachNear(const Rect& area, uint32_t layers, Visit visit) 
 }
 
 template <class Visit>
-void ColliderIndex::ForEachOnLayer(int layer, const b2AABB& box, Visit& visit) const {
-    if (grids[layer].itemCount == 0) return;
+void ColliderIndex::ForEachOn(uint32_t layers, const b2AABB& box, Visit& visit) const {
+    if (layers == 0) return;
     for (const Item& item : items) {
-        if (item.collider && item.layer == layer && Overlaps(item.box, box)) visit(*item.collider);
+        if (item.collider && (layers >> item.layer & 1) != 0 && Overlaps(item.box, box)) visit(*item.collider);
     }
 }
 
