@@ -60,6 +60,8 @@ public:
         : target(other.Get()), generation(other.generation), expected(other.expected) {}
 
     T* Get() const { return generation && *generation == expected ? target : nullptr; }
+    /// Where the target is or was, to be fetched into the caches ahead of use; never to be read through.
+    const void* Address() const { return target; }
     operator T*() const { return Get(); }
     T* operator->() const { return &**this; }
     T& operator*() const {

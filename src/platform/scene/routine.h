@@ -93,6 +93,10 @@ public:
     bool Advance();
     /// Before then Advance only answers true. An ended routine is due at once.
     Wake NextWake() const;
+    /// Fetches the routine's state into the caches ahead of Advance.
+    void Prefetch() const {
+        if (handle) __builtin_prefetch(handle.address());
+    }
 
 private:
     std::coroutine_handle<promise_type> handle;

@@ -39,10 +39,21 @@ void Scheduler::Resume(size_t index) {
 }
 
 void Scheduler::RunRoutines() {
+    // Only a routine's own resumption changes its wait, so those due are known before the first runs. They lie
+    // scattered in memory: each is fetched a few turns ahead, and what it reads first a turn or two later.
     const Clock& clock = Clock::Current();
+    due.clear();
     for (size_t i = 0, count = routines.size(); i < count; ++i) {
         const Waiting& waiting = routines[i];
-        if (!waiting.isOver && clock.FrameCount() >= waiting.wake.frame && clock.Now() >= waiting.wake.time) Resume(i);
+        if (!waiting.isOver && clock.FrameCount() >= waiting.wake.frame && clock.Now() >= waiting.wake.time) {
+            due.push_back(i);
+        }
+    }
+    constexpr size_t AHEAD = 2;
+    for (size_t k = 0; k < due.size(); ++k) {
+        if (k + 2 * AHEAD < due.size()) __builtin_prefetch(routines[due[k + 2 * AHEAD]].routine.get());
+        if (k + AHEAD < due.size()) routines[due[k + AHEAD]].routine->Prefetch();
+        Resume(due[k]);
     }
     const bool sweepsAll = routines.size() >= 2 * sweptSize || ++roundsUnswept >= ROUNDS_PER_SWEEP;
     if (sweepsAll) {

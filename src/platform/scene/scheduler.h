@@ -18,6 +18,11 @@ public:
     bool IsAlive() const { return !IsDestroyed() && host && host->routineEpoch == epoch; }
     void Advance();
     Routine::Wake NextWake() const { return routine.NextWake(); }
+    /// Fetches what Advance reads first into the caches.
+    void Prefetch() const {
+        __builtin_prefetch(host.Address());
+        routine.Prefetch();
+    }
     /// The routine's frame stays until the scheduler sweeps it, so a routine may stop itself.
     void Stop() { Expire(); }
 
@@ -81,6 +86,8 @@ private:
     /// In the order of their starting. One stopped while it waits is dropped when its wait is over, or at the next
     /// search through them all: once a second, or sooner if the list has doubled since the last.
     std::vector<Waiting> routines;
+    /// The places of those that are due in the round under way.
+    std::vector<size_t> due;
     size_t sweptSize = 0;
     int roundsUnswept = 0;
 };
