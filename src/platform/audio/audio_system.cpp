@@ -225,7 +225,7 @@ void AudioSystem::AdvanceVoices() {
     // The sources lie elsewhere in memory, so each is asked for a few voices ahead of its turn.
     constexpr size_t AHEAD = 4;
     for (size_t i = 0; i < voices.size(); ++i) {
-        if (i + AHEAD < voices.size()) __builtin_prefetch(voices[i + AHEAD].source.Get());
+        if (i + AHEAD < voices.size()) voices[i + AHEAD].source.Prefetch();
         Voice& voice = voices[i];
         if (voice.isGone) continue;
         ++voice.age;

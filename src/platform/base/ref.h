@@ -60,8 +60,11 @@ public:
         : target(other.Get()), generation(other.generation), expected(other.expected) {}
 
     T* Get() const { return generation && *generation == expected ? target : nullptr; }
-    /// Where the target is or was, to be fetched into the caches ahead of use; never to be read through.
-    const void* Address() const { return target; }
+    /// Fetches the target, and what tells whether it is still there, into the caches ahead of use.
+    void Prefetch() const {
+        __builtin_prefetch(target);
+        __builtin_prefetch(generation);
+    }
     operator T*() const { return Get(); }
     T* operator->() const { return &**this; }
     T& operator*() const {

@@ -20,7 +20,7 @@ public:
     Routine::Wake NextWake() const { return routine.NextWake(); }
     /// Fetches what Advance reads first into the caches.
     void Prefetch() const {
-        __builtin_prefetch(host.Address());
+        host.Prefetch();
         routine.Prefetch();
     }
     /// The routine's frame stays until the scheduler sweeps it, so a routine may stop itself.
