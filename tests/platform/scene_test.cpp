@@ -325,6 +325,33 @@ TEST_F(SceneTest, AStoppedRoutineNeverWakesAndLetsGoOfItsFrameWithinASecond) {
     EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
+Routine Disturbing(const RoutineHandle* later, Ref<SceneObject> laterHost, Probe* starter) {
+    co_await NextFrame();
+    calls.emplace_back("first");
+    later->Stop();
+    laterHost->DestroyNow();
+    // Enough to move the list of routines while it is being run.
+    for (int i = 0; i < 40; ++i) starter->Start(Noting("new", 0));
+}
+
+TEST_F(SceneTest, RoutinesDueTogetherRunInTheOrderOfTheirStartingAndMayStopOrStartOthers) {
+    Load(R"(<object name="a"><Probe enabled="false"/></object><object name="b"><Probe enabled="false"/></object>
+            <object name="c"><Probe enabled="false"/></object>)");
+    Probe& a = At<Probe>("a");
+    Probe& b = At<Probe>("b");
+    TakeCalls();
+    RoutineHandle stopped;
+    a.Start(Disturbing(&stopped, &At("c"), &a));
+    stopped = a.Start(Noting("stopped", 0));
+    b.Start(Noting("second", 0));
+    At<Probe>("c").Start(Noting("of a lost host", 0));
+    b.Start(Noting("third", 0));
+    Frames();
+    EXPECT_THAT(TakeCalls(), ElementsAre("first", "c.destroy", "second", "third"));
+    Frames();
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>(40, "new"));
+}
+
 TEST_F(SceneTest, AnIdleComponentKeepsItsPlaceAmongTheFrames) {
     Load(R"(<object name="a"><Probe/></object><object name="b"><Probe/></object><object name="c"><Probe/></object>)");
     Frames();

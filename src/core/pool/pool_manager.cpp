@@ -30,6 +30,15 @@ void BringToRest(SceneObject& object) {
     }
 }
 
+/// A copy waits long enough in a busy pool to leave the caches. The copies next in line are fetched a stage further at
+/// each pull, so that the one pulled has come in by then and its activation does not wait on each part in turn.
+void FetchNextInLine(const std::deque<Ref<SceneObject>>& idle) {
+    constexpr int STAGES = SceneObject::FETCH_STAGES;
+    for (int place = 0; place < STAGES && place < static_cast<int>(idle.size()); ++place) {
+        if (const SceneObject* next = idle[place].Get()) next->FetchAhead(STAGES - 1 - place);
+    }
+}
+
 }  // namespace
 
 void PoolManager::PoolItem::Describe(Type<PoolItem>& type) {
@@ -80,6 +89,7 @@ Ref<SceneObject> PoolManager::Pull(std::string_view key, Vec3 position, Quat rot
     }
 
     Ref<SceneObject> copy = TakeIdle(found->second);
+    FetchNextInLine(found->second.idle);
     if (copy) {
         copy->SetPosition(position);
         copy->SetRotation(rotation);

@@ -71,6 +71,29 @@ void SceneObject::CollectActivityChanges(std::vector<Ref<Component>>& affected) 
     for (const auto& child : children) child->CollectActivityChanges(affected);
 }
 
+void SceneObject::FetchAhead(int stage) const {
+    constexpr size_t LINE = 64;
+    // A large family, such as a whole pool, is seldom wanted at once and would cost more than it saves.
+    constexpr size_t MOST_CHILDREN = 16;
+    const auto fetch = [](const void* start, size_t size) {
+        for (size_t offset = 0; offset < size; offset += LINE)
+            __builtin_prefetch(static_cast<const char*>(start) + offset);
+    };
+    if (stage == 0) {
+        fetch(this, sizeof(SceneObject));
+    } else if (stage == 1) {
+        fetch(components.data(), components.size() * sizeof(components[0]));
+        fetch(children.data(), std::min(children.size(), MOST_CHILDREN) * sizeof(children[0]));
+    } else {
+        // The fields of the base, which every hook reads, and the first of the component's own.
+        if (stage == 2) {
+            for (const auto& component : components) fetch(component.get(), 2 * LINE);
+        }
+        if (children.size() > MOST_CHILDREN) return;
+        for (const auto& child : children) child->FetchAhead(stage - 2);
+    }
+}
+
 void SceneObject::Destroy(float delay) { World::Current().DestroyLater(*this, delay); }
 
 void SceneObject::DestroyNow() {
