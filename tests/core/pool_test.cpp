@@ -29,6 +29,20 @@ public:
 };
 VARNEL_REGISTER(PoolUser);
 
+/// Leaves copies of balls behind as it goes.
+class Litter : public Component {
+public:
+    static void Describe(Type<Litter>& type) { type.Setting("count", &Litter::count); }
+
+    void OnDisable() override {
+        for (int i = 0; i < count; ++i) left.emplace_back(PoolManager::Instance()->Pull("ball", {}));
+    }
+
+    int count = 0;
+    std::vector<PoolLease> left;
+};
+VARNEL_REGISTER(Litter);
+
 class PoolTest : public EngineTest {
 protected:
     PoolTest() { AddFile("templates/ball.xml", "<object><RigidBody/><CircleCollider/><PoolUser/></object>"); }
@@ -91,6 +105,19 @@ TEST_F(PoolTest, ListsACopyOnceAndSkipsDestroyedOnes) {
     EXPECT_FALSE(survivor->IsActive());
     EXPECT_EQ(pool.Pull("ball", {}), survivor);
     EXPECT_NE(pool.Pull("ball", {}), survivor);
+}
+
+TEST_F(PoolTest, ACopyThatLeavesManyOthersBehindIsListedOnce) {
+    AddFile("templates/litterbug.xml", "<object><Litter count='300'/></object>");
+    PoolManager& pool = Prepare("<item prefab='ball' count='1'/><item prefab='litterbug' count='1'/>");
+    const Ref<SceneObject> litterbug = pool.Pull("litterbug", {});
+    const size_t left = litterbug->Get<Litter>()->left.size();
+    pool.Push(litterbug);
+    EXPECT_EQ(litterbug->Get<Litter>()->left.size(), left + 300);
+    // Found to be in the list already, and left there.
+    pool.Push(litterbug);
+    EXPECT_EQ(pool.Pull("litterbug", {}), litterbug);
+    EXPECT_NE(pool.Pull("litterbug", {}), litterbug);
 }
 
 TEST_F(PoolTest, KeysByTagAndReportsKeysThatAreUnknownOrListedTwice) {

@@ -32,10 +32,11 @@ void BringToRest(SceneObject& object) {
 
 /// A copy waits long enough in a busy pool to leave the caches. The copies next in line are fetched a stage further at
 /// each pull, so that the one pulled has come in by then and its activation does not wait on each part in turn.
-void FetchNextInLine(const std::deque<Ref<SceneObject>>& idle) {
+template <class Idle>
+void FetchNextInLine(const std::deque<Idle>& idle) {
     constexpr int STAGES = SceneObject::FETCH_STAGES;
     for (int place = 0; place < STAGES && place < static_cast<int>(idle.size()); ++place) {
-        if (const SceneObject* next = idle[place].Get()) next->FetchAhead(STAGES - 1 - place);
+        if (const SceneObject* next = idle[place].copy.Get()) next->FetchAhead(STAGES - 1 - place);
     }
 }
 
@@ -106,11 +107,11 @@ Ref<SceneObject> PoolManager::Pull(std::string_view key, Vec3 position, Quat rot
 
 Ref<SceneObject> PoolManager::TakeIdle(Stock& stock) {
     while (!stock.idle.empty()) {
-        const Ref<SceneObject> copy = stock.idle.front();
+        const Idle next = stock.idle.front();
         stock.idle.pop_front();
-        if (!copy) continue;
-        HistoryOf(*copy).listed = nullptr;
-        return copy;
+        if (!next.copy) continue;
+        histories[next.history].listed = nullptr;
+        return next.copy;
     }
     return nullptr;
 }
@@ -121,7 +122,9 @@ Ref<SceneObject> PoolManager::PullWithTimeExist(const Template& prefab, Vec3 pos
     return copy;
 }
 
-void PoolManager::Push(Ref<SceneObject> copy) {
+void PoolManager::Push(Ref<SceneObject> copy) { Push(copy, std::nullopt); }
+
+void PoolManager::Push(Ref<SceneObject> copy, std::optional<size_t> knownHistory) {
     if (!copy) return;
     const auto found = stocks.find(GetTagId(*copy));
     if (found == stocks.end()) {
@@ -129,22 +132,23 @@ void PoolManager::Push(Ref<SceneObject> copy) {
             fmt::format("[Poo list] Push name: [{}] it does not contain in pool list", GetTagId(*copy)));
     }
 
-    History& history = HistoryOf(*copy);
+    const size_t index = knownHistory ? *knownHistory : HistoryIndex(*copy);
     const bool isChild = copy->Parent() == &Object();
-    if (history.listed && !copy->IsActiveSelf() && isChild) {
+    if (histories[index].listed && !copy->IsActiveSelf() && isChild) {
         Log::Warning("[Pool list] element ({}) is already in the list", copy->Name());
         return;
     }
 
-    ++history.pushCount;
+    ++histories[index].pushCount;
     if (!isChild) copy->SetParent(&Object());
     BringToRest(*copy);
     copy->SetActive(false);
 
-    // Asked only now, as the object's own OnDisable may have pushed it.
-    std::deque<Ref<SceneObject>>& idle = found->second.idle;
-    if (history.listed) std::erase(idle, copy);
-    idle.push_back(copy);
+    // Asked only now, as the object's own OnDisable may have pushed it, or made copies whose histories moved this one.
+    History& history = histories[index];
+    std::deque<Idle>& idle = found->second.idle;
+    if (history.listed) std::erase_if(idle, [&copy](const Idle& waiting) { return waiting.copy == copy; });
+    idle.push_back({copy, index});
     history.listed = copy;
 }
 
@@ -217,7 +221,7 @@ Ref<SceneObject> PoolLease::Get() const {
 }
 
 void PoolLease::Push() const {
-    if (const Ref<SceneObject> leased = Get()) PoolManager::Instance()->Push(leased);
+    if (const Ref<SceneObject> leased = Get()) PoolManager::Instance()->Push(leased, historyIndex);
 }
 
 VARNEL_REGISTER(PoolManager);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,9 +61,15 @@ public:
 private:
     friend class PoolLease;
 
+    /// An idle copy, with its place in the histories.
+    struct Idle {
+        Ref<SceneObject> copy;
+        size_t history;
+    };
+
     struct Stock {
         size_t itemIndex;
-        std::deque<Ref<SceneObject>> idle;
+        std::deque<Idle> idle;
     };
 
     struct History {
@@ -73,6 +80,8 @@ private:
         int pushCount = 0;
     };
 
+    /// As Push, for a copy whose place in the histories is known already.
+    void Push(Ref<SceneObject> copy, std::optional<size_t> knownHistory);
     void OnCreate() override;
     void OnFirstFrame() override;
     void Prepare(size_t itemIndex);
@@ -80,7 +89,6 @@ private:
     int IdleCount() const;
     /// The copy's place in the histories, made on first asking.
     size_t HistoryIndex(SceneObject& copy);
-    History& HistoryOf(SceneObject& copy) { return histories[HistoryIndex(copy)]; }
 
     /// Finds a copy's place in the histories with one read, where a node-based table takes three, and a big fight
     /// looks up a few thousand copies a frame. Places are never taken back, so it only grows.
