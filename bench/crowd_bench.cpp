@@ -1,6 +1,6 @@
 // How the logic of a frame grows with the crowd. The level is one pen repeated, so the density stays the same:
 // 16 times the enemies and bullets should cost no more than 20 times as much. The instructions keep to that, at about
-// 17 times; the time does not, at about 27 times. The largest crowd reaches more memory in a frame than the processor's
+// 17 times; the time does not, at about 26 times. The largest crowd reaches more memory in a frame than the processor's
 // caches hold, so most of what a frame touches comes from memory, and each instruction costs over half as much again.
 // To count the instructions of the measured frames alone, run one size under valgrind --tool=callgrind --smc-check=all
 // --collect-atstart=no
