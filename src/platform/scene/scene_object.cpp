@@ -1,6 +1,7 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/scene/component.h"
 #include "platform/scene/project.h"
@@ -76,8 +77,10 @@ void SceneObject::FetchAhead(int stage) const {
     // A large family, such as a whole pool, is seldom wanted at once and would cost more than it saves.
     constexpr size_t MOST_CHILDREN = 16;
     const auto fetch = [](const void* start, size_t size) {
-        for (size_t offset = 0; offset < size; offset += LINE)
-            __builtin_prefetch(static_cast<const char*>(start) + offset);
+        const uintptr_t end = reinterpret_cast<uintptr_t>(start) + size;
+        for (uintptr_t line = reinterpret_cast<uintptr_t>(start) & ~(LINE - 1); line < end; line += LINE) {
+            __builtin_prefetch(reinterpret_cast<const void*>(line));
+        }
     };
     if (stage == 0) {
         fetch(this, sizeof(SceneObject));

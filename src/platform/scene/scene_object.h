@@ -49,8 +49,9 @@ public:
     bool IsActive() const { return isActive; }
     void SetActive(bool active);
     /// Fetches part of this tree into the caches, ahead of a use that would otherwise wait on each part in turn. Stage
-    /// 0 is the object itself; each further stage reads only what the stages before it fetched, so that a tree far
-    /// out of the caches comes in without a wait when its stages are taken in order, a little apart.
+    /// 0 is the object itself; each further stage reads what the stages before it fetched, so that a tree far out of
+    /// the caches comes in without a wait when its stages are taken in order, a little apart. Out of order they only
+    /// fetch less.
     void FetchAhead(int stage) const;
     /// Enough stages for the components of an object and of its children.
     static constexpr int FETCH_STAGES = 5;
