@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/base/pointer_hash.h"
 #include "platform/physics/rigid_body.h"
 
 namespace Varnel::Game {
@@ -163,7 +162,7 @@ void PoolManager::PushActiveChildren() {
 }
 
 size_t PoolManager::HistoryIndex(SceneObject& copy) {
-    const size_t index = historyIndex.Find(&copy, histories.size());
+    const size_t index = historyIndex.FindOrAdd(&copy, static_cast<uint32_t>(histories.size()));
     if (index == histories.size()) {
         histories.push_back({&copy});
     } else if (histories[index].copy != &copy) {
@@ -171,30 +170,6 @@ size_t PoolManager::HistoryIndex(SceneObject& copy) {
         histories[index] = {&copy};
     }
     return index;
-}
-
-size_t PoolManager::HistoryTable::Find(const SceneObject* copy, size_t next) {
-    if (2 * (count + 1) > entries.size()) Grow();
-    Entry& entry = entries[SlotOf(copy)];
-    if (!entry.copy) {
-        entry = {copy, next};
-        ++count;
-    }
-    return entry.index;
-}
-
-size_t PoolManager::HistoryTable::SlotOf(const SceneObject* copy) const {
-    const size_t mask = entries.size() - 1;
-    size_t slot = PointerSlot(copy, entries.size());
-    while (entries[slot].copy && entries[slot].copy != copy) slot = (slot + 1) & mask;
-    return slot;
-}
-
-void PoolManager::HistoryTable::Grow() {
-    std::vector<Entry> old = std::exchange(entries, std::vector<Entry>(std::max<size_t>(64, 2 * entries.size())));
-    for (const Entry& entry : old) {
-        if (entry.copy) entries[SlotOf(entry.copy)] = entry;
-    }
 }
 
 int PoolManager::IdleCount() const {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/growing_table.h"
 #include "platform/scene/component.h"
 
 namespace Varnel::Game {
@@ -90,33 +91,13 @@ private:
     /// The copy's place in the histories, made on first asking.
     size_t HistoryIndex(SceneObject& copy);
 
-    /// Finds a copy's place in the histories with one read, where a node-based table takes three, and a big fight
-    /// looks up a few thousand copies a frame. Places are never taken back, so it only grows.
-    class HistoryTable {
-    public:
-        /// The copy's place, or `next` if it had none: that is then its place.
-        size_t Find(const SceneObject* copy, size_t next);
-
-    private:
-        struct Entry {
-            const SceneObject* copy = nullptr;
-            size_t index = 0;
-        };
-
-        size_t SlotOf(const SceneObject* copy) const;
-        void Grow();
-
-        /// At most half full, a power of two in size.
-        std::vector<Entry> entries;
-        size_t count = 0;
-    };
-
     static inline Ref<PoolManager> registered;
 
     std::map<std::string, Stock, std::less<>> stocks;
     /// Side by side, so that a lease is checked without a search; the index finds a copy's place.
     std::vector<History> histories;
-    HistoryTable historyIndex;
+    /// A big fight looks up a few thousand copies a frame. Places are never taken back, so it only grows.
+    GrowingTable<const SceneObject*, uint32_t> historyIndex;
     bool isPrepared = false;
 };
 

@@ -56,13 +56,11 @@ void ColliderIndex::Place(ColliderProxy& collider, Entry& entry, int layer, cons
     if (!item.isWide && Span::Of(moved) == item.span) {
         item.box = moved;
         Grid& grid = grids[layer];
-        for (int32_t y = item.span.bottom; y <= item.span.top; ++y) {
-            for (int32_t x = item.span.left; x <= item.span.right; ++x) {
-                for (Occupant& occupant : *grid.Find(x, y)) {
-                    if (occupant.item == entry.item) occupant.box = moved;
-                }
+        item.span.ForEachCell([&](int32_t x, int32_t y) {
+            for (Occupant& occupant : *grid.Find(x, y)) {
+                if (occupant.item == entry.item) occupant.box = moved;
             }
-        }
+        });
         return;
     }
     Leave(entry.item);
@@ -94,11 +92,9 @@ void ColliderIndex::Enter(int32_t index) {
         grid.wide.push_back(index);
         return;
     }
-    for (int32_t y = item.span.bottom; y <= item.span.top; ++y) {
-        for (int32_t x = item.span.left; x <= item.span.right; ++x) {
-            grid.Open(x, y).push_back({item.box, item.collider, index, item.span.left, item.span.bottom});
-        }
-    }
+    item.span.ForEachCell([&](int32_t x, int32_t y) {
+        grid.Open(x, y).push_back({item.box, item.collider, index, item.span.left, item.span.bottom});
+    });
 }
 
 void ColliderIndex::Leave(int32_t index) {
@@ -107,15 +103,13 @@ void ColliderIndex::Leave(int32_t index) {
     if (item.isWide) {
         std::erase(grid.wide, index);
     } else {
-        for (int32_t y = item.span.bottom; y <= item.span.top; ++y) {
-            for (int32_t x = item.span.left; x <= item.span.right; ++x) {
-                std::vector<Occupant>& cell = *grid.Find(x, y);
-                const auto found = std::ranges::find(cell, index, &Occupant::item);
-                assert(found != cell.end());
-                *found = cell.back();
-                cell.pop_back();
-            }
-        }
+        item.span.ForEachCell([&](int32_t x, int32_t y) {
+            std::vector<Occupant>& cell = *grid.Find(x, y);
+            const auto found = std::ranges::find(cell, index, &Occupant::item);
+            assert(found != cell.end());
+            *found = cell.back();
+            cell.pop_back();
+        });
     }
     // The cells that a layer has used stay until it is empty, which it is at the latest when its scene ends.
     if (--grid.itemCount == 0) grid = {};
@@ -125,18 +119,9 @@ uint64_t ColliderIndex::Grid::KeyOf(int32_t x, int32_t y) {
     return uint64_t{static_cast<uint32_t>(x)} << 32 | static_cast<uint32_t>(y);
 }
 
-size_t ColliderIndex::Grid::SlotOf(uint64_t key) const {
-    constexpr uint64_t SPREAD = 0x9e3779b97f4a7c15;
-    const size_t mask = slots.size() - 1;
-    size_t slot = static_cast<size_t>(key * SPREAD >> 32) & mask;
-    while (slots[slot].cell >= 0 && slots[slot].key != key) slot = (slot + 1) & mask;
-    return slot;
-}
-
 const std::vector<ColliderIndex::Occupant>* ColliderIndex::Grid::Find(int32_t x, int32_t y) const {
-    if (cells.empty()) return nullptr;
-    const Slot& slot = slots[SlotOf(KeyOf(x, y))];
-    return slot.cell >= 0 ? &cells[slot.cell] : nullptr;
+    const uint32_t* place = places.Find(KeyOf(x, y));
+    return place ? &cells[*place] : nullptr;
 }
 
 std::vector<ColliderIndex::Occupant>* ColliderIndex::Grid::Find(int32_t x, int32_t y) {
@@ -144,21 +129,9 @@ std::vector<ColliderIndex::Occupant>* ColliderIndex::Grid::Find(int32_t x, int32
 }
 
 std::vector<ColliderIndex::Occupant>& ColliderIndex::Grid::Open(int32_t x, int32_t y) {
-    if (2 * (cells.size() + 1) > slots.size()) Grow();
-    const uint64_t key = KeyOf(x, y);
-    Slot& slot = slots[SlotOf(key)];
-    if (slot.cell < 0) {
-        slot = {key, static_cast<int32_t>(cells.size())};
-        cells.emplace_back();
-    }
-    return cells[slot.cell];
-}
-
-void ColliderIndex::Grid::Grow() {
-    const std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::max<size_t>(64, 2 * slots.size())));
-    for (const Slot& entry : old) {
-        if (entry.cell >= 0) slots[SlotOf(entry.key)] = entry;
-    }
+    const uint32_t place = places.FindOrAdd(KeyOf(x, y), static_cast<uint32_t>(cells.size()));
+    if (place == cells.size()) cells.emplace_back();
+    return cells[place];
 }
 
 }  // namespace Varnel

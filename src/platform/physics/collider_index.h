@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/growing_table.h"
 #include "platform/physics/box2d_bridge.h"
 #include "platform/scene/project.h"
 
@@ -54,6 +55,12 @@ private:
         static Span Of(const b2AABB& box);
         bool operator==(const Span&) const = default;
         int64_t Cells() const { return int64_t{right - left + 1} * (top - bottom + 1); }
+        template <class Visit>
+        void ForEachCell(Visit visit) const {
+            for (int32_t y = bottom; y <= top; ++y) {
+                for (int32_t x = left; x <= right; ++x) visit(x, y);
+            }
+        }
     };
 
     struct Item {
@@ -84,17 +91,10 @@ private:
         size_t itemCount = 0;
 
     private:
-        struct Slot {
-            uint64_t key = 0;
-            int32_t cell = -1;
-        };
-
         static uint64_t KeyOf(int32_t x, int32_t y);
-        size_t SlotOf(uint64_t key) const;
-        void Grow();
 
-        /// At most half full, a power of two in size.
-        std::vector<Slot> slots;
+        /// Each cell's place in `cells`.
+        GrowingTable<uint64_t, uint32_t> places;
         std::vector<std::vector<Occupant>> cells;
     };
 
@@ -132,17 +132,15 @@ void ColliderIndex::ForEachNear(const Rect& area, uint32_t layers, Visit visit) 
         for (const int32_t index : grid.wide) {
             if (Overlaps(items[index].box, box)) visit(*items[index].collider);
         }
-        for (int32_t y = span.bottom; y <= span.top; ++y) {
-            for (int32_t x = span.left; x <= span.right; ++x) {
-                const std::vector<Occupant>* cell = grid.Find(x, y);
-                if (!cell) continue;
-                for (const Occupant& occupant : *cell) {
-                    const bool isFirstRead =
-                        x == std::max(occupant.left, span.left) && y == std::max(occupant.bottom, span.bottom);
-                    if (isFirstRead && Overlaps(occupant.box, box)) visit(*occupant.collider);
-                }
+        span.ForEachCell([&](int32_t x, int32_t y) {
+            const std::vector<Occupant>* cell = grid.Find(x, y);
+            if (!cell) return;
+            for (const Occupant& occupant : *cell) {
+                const bool isFirstRead =
+                    x == std::max(occupant.left, span.left) && y == std::max(occupant.bottom, span.bottom);
+                if (isFirstRead && Overlaps(occupant.box, box)) visit(*occupant.collider);
             }
-        }
+        });
     }
 }
 
