@@ -14,8 +14,6 @@ namespace {
 constexpr std::string_view SHOW_MODE = "showMode";
 constexpr std::string_view OPEN_STATE = "Mode_Options_open";
 constexpr std::string_view CLOSED_STATE = "Mode_Options_Idle";
-constexpr std::string_view FADE_NAME = "FADE_IN_menu";
-constexpr std::string_view FADE_START = "start";
 
 bool IsLeaveHeld() {
     const Ref<InputControl> input = InputControl::instance();
@@ -61,7 +59,7 @@ void UIModeOptions::OnCreate() {
 }
 
 void UIModeOptions::OnFirstFrame() {
-    if (const auto fade = Scene::FindByName(FADE_NAME)) fadeOut = fade->Require<Animator>();
+    if (const auto fade = Scene::FindByName(MENU_FADE)) fadeOut = fade->Require<Animator>();
     modes = Modesdoc::Load();
     for (const auto& page : {death, race}) {
         if (!page) continue;
@@ -75,7 +73,7 @@ void UIModeOptions::OnFrame() {
 }
 
 Routine UIModeOptions::FadeTo(std::string sceneName) {
-    if (fadeOut) fadeOut->SetBool(FADE_START, true);
+    if (fadeOut) fadeOut->SetBool(MENU_FADE_START, true);
     EndLevelMusic();
     while (fadeOut && !fadeOut->IsInState(MENU_FADE_COVERED)) co_await NextFrame();
     FxLoaderView::LoadScene(sceneName);

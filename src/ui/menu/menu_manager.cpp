@@ -12,8 +12,6 @@ VARNEL_REGISTER(MenuManager);
 
 namespace {
 
-constexpr std::string_view FADE_CHILD = "FADE_IN_menu";
-constexpr std::string_view FADE_START = "start";
 constexpr float FADE_POLL_SECONDS = 0.5f;
 
 }  // namespace
@@ -56,14 +54,14 @@ void MenuManager::LoadScene(const std::string& sceneName) {
 void MenuManager::Exit() { Application::Quit(); }
 
 void MenuManager::OnCheck(Checker& checker) const {
-    if (const auto fade = Find<Animator>(FADE_CHILD)) fade->Expect(checker, {FADE_START}, {MENU_FADE_COVERED});
+    if (const auto fade = Find<Animator>(MENU_FADE)) fade->Expect(checker, {MENU_FADE_START}, {MENU_FADE_COVERED});
 }
 
 void MenuManager::OnCreate() {
     SingleTemp::OnCreate();
     if (IsDestroyed()) return;
     provider<IMenuFrame> = this;
-    fadeOut = Require<Animator>(FADE_CHILD);
+    fadeOut = Require<Animator>(MENU_FADE);
 }
 
 void MenuManager::OnFirstFrame() {
@@ -73,7 +71,7 @@ void MenuManager::OnFirstFrame() {
 
 Routine MenuManager::FadeToScene(std::string sceneName) {
     lockLoadScene = true;
-    if (fadeOut) fadeOut->SetBool(FADE_START, true);
+    if (fadeOut) fadeOut->SetBool(MENU_FADE_START, true);
     EndLevelMusic();
     do {
         co_await Wait(FADE_POLL_SECONDS);
