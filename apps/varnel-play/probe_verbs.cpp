@@ -24,6 +24,13 @@ void Print(std::string_view text) {
     std::fflush(stdout);
 }
 
+/// What the reading names, which must be there.
+Value ValueOf(const Reading& reading, const Run& run) {
+    const std::optional<Value> value = reading.get(run);
+    if (!value) throw DataError(fmt::format("there is no {} in scene \"{}\"", reading.name, Scene::Name()));
+    return *value;
+}
+
 Action PrintVerb(Line& line) {
     std::vector<Reading> readings;
     do {
@@ -33,9 +40,7 @@ Action PrintVerb(Line& line) {
     return AtOnce([readings](Run& run) {
         std::vector<std::string> texts;
         for (const Reading& reading : readings) {
-            const std::optional<Value> value = reading.get(run);
-            if (!value) throw DataError(fmt::format("there is no {} in scene \"{}\"", reading.name, Scene::Name()));
-            texts.push_back(ValueText(*value));
+            texts.push_back(ValueText(ValueOf(reading, run)));
         }
         Print(fmt::format("{}\n", fmt::join(texts, " ")));
     });
@@ -65,11 +70,7 @@ Action SetVerb(Line& line) {
     if (IsProperty(line.PeekBare())) {
         Reading reading = TakeReading(line);
         line.ExpectEnd();
-        return AtOnce([property, reading](Run& run) {
-            const std::optional<Value> value = reading.get(run);
-            if (!value) throw DataError(fmt::format("there is no {} in scene \"{}\"", reading.name, Scene::Name()));
-            property.Set(ValueText(*value));
-        });
+        return AtOnce([property, reading](Run& run) { property.Set(ValueText(ValueOf(reading, run))); });
     }
     return AtOnce([property, value = line.TakeRest("a value")] { property.Set(value); });
 }
