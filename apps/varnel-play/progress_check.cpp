@@ -153,9 +153,7 @@ std::vector<std::string> ProgressCheck::OwnableGuns() const {
     std::set<GunsList> guns = gunsOnSale;
     guns.insert(gunsFound.begin(), gunsFound.end());
     guns.merge(BuildableGuns());
-    std::vector<std::string> names;
-    const Shop::Xml::Shop start = Shop::Xml::Shop::Default();
-    for (const Shop::Xml::Gun& gun : start.weapons->guns) names.push_back(gun.name);
+    std::vector<std::string> names = Shop::Xml::Shop::Default().weapons->activesByName();
     for (const GunsList gun : guns) names.push_back(ToText(gun));
     return names;
 }
