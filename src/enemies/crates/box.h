@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -81,6 +82,10 @@ protected:
     void ShowStanding(bool isStanding) const;
     /// Displaces the picture alone.
     void OffsetPicture(Vec2 offset) const;
+
+    /// One frame of a fall at up to `maxSpeed`: true once `stopsOn` has stopped it at what the crate met, which it
+    /// is only asked about. The phase grows by the time of the frame that has moved the crate.
+    bool Fall(float& angle, float maxSpeed, const std::function<bool(SceneObject&)>& stopsOn);
 
     virtual State StFall();
     virtual State StIdle();

@@ -52,13 +52,8 @@ bool BoxCrush::CanSettleOn(const SceneObject& support) const {
 
 State BoxCrush::StFall() {
     ShowStanding(false);
-    for (float angle = 0;;) {
-        const Vec3 drop = currentSpeed(angle, fallSpeedMax);
-        if (const Ref<SceneObject> found = CheckGround(drop, true); found && IsStoppedBy(*found)) co_return;
-        Object().Translate(drop);
-        angle += ANGLE_CONST * Time::Delta();
-        co_yield true;
-    }
+    const auto isStoppedBy = [this](SceneObject& found) { return IsStoppedBy(found); };
+    for (float angle = 0; !Fall(angle, fallSpeedMax, isStoppedBy);) co_yield true;
 }
 
 bool BoxCrush::IsStoppedBy(SceneObject& found) {

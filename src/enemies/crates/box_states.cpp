@@ -31,16 +31,21 @@ Vec3 Box::currentSpeed(float angle, float maxSpeed) {
     return {0, -Time::Delta() * maxSpeed * std::sin(Clamp(angle, 0.0f, PI / 2)), 0};
 }
 
+bool Box::Fall(float& angle, float maxSpeed, const std::function<bool(SceneObject&)>& stopsOn) {
+    const Vec3 drop = currentSpeed(angle, maxSpeed);
+    if (const Ref<SceneObject> found = CheckGround(drop, true); found && stopsOn(*found)) return true;
+    Object().Translate(drop);
+    angle += ANGLE_CONST * Time::Delta();
+    return false;
+}
+
 State Box::StFall() {
     ShowStanding(false);
-    // The phase grows by the time of the frame that has moved the crate.
-    for (float angle = 0;;) {
-        const Vec3 drop = currentSpeed(angle, MAX_SPEED);
-        if (const Ref<SceneObject> found = CheckGround(drop, true)) co_return LandOn(*found);
-        Object().Translate(drop);
-        angle += ANGLE_CONST * Time::Delta();
-        co_yield true;
-    }
+    const auto landsOn = [this](SceneObject& found) {
+        LandOn(found);
+        return true;
+    };
+    for (float angle = 0; !Fall(angle, MAX_SPEED, landsOn);) co_yield true;
 }
 
 void Box::LandOn(SceneObject& found) {
