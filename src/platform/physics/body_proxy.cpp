@@ -81,7 +81,7 @@ void BodyProxy::PushMotion() {
     const auto& destination = owner.requests.destination;
     const Vec2 velocity = destination ? (*destination - startPosition) / Time::STEP : owner.velocity;
     if (!IsFinite(velocity)) ReportNotANumber("velocity", ToText(velocity));
-    if (!std::isfinite(owner.angularVelocity)) ReportNotANumber("spin", ToText(owner.angularVelocity));
+    if (!IsFinite(owner.angularVelocity)) ReportNotANumber("spin", ToText(owner.angularVelocity));
     const float spin = owner.fixedRotation ? 0 : InRangeOrZero(owner.angularVelocity) * RADIANS_PER_DEGREE;
     // Writing a velocity restarts the wait for sleep, so an unchanged one is left alone.
     if (velocity != FromBox2D(simulated->GetLinearVelocity())) {
