@@ -56,13 +56,10 @@ struct ParticleSystem::Store {
     void Advance(Block& block, float seconds, uint32_t to) {
         const Vec2 pull = Project::Current().gravity * (block.gravityScale * seconds);
         const float kept = KeptAgainstDrag(block.drag, seconds);
-        uint32_t alive = 0;
-        for (uint32_t i = block.begin, end = block.begin + block.count; i < end; ++i) {
-            Particle particle = particles[i];
-            if (MoveOn(particle, pull, kept, seconds)) particles[to + alive++] = particle;
-        }
+        const size_t alive =
+            MoveOnAll(particles.data() + block.begin, block.count, particles.data() + to, pull, kept, seconds);
         block.begin = to;
-        block.count = alive;
+        block.count = static_cast<uint32_t>(alive);
         if (block.countsTime) block.elapsed += seconds;
         block.advancedFrame = Clock::Current().FrameCount();
     }
@@ -194,12 +191,9 @@ void ParticleSystem::AdvanceCoasting() {
             block.begin = to;
         }
         if (block.count == 0) {
-            // Spent: it stays idle as it is, with nothing in flight.
-            ParticleSystem& system = *block.owner;
-            system.advancedFrame = block.advancedFrame;
-            system.elapsed = block.elapsed;
-            system.coastingAt = -1;
-            store.Release(block);
+            // Spent: it stays idle as it is, with nothing in flight. Its place still leads to this block, as only
+            // those before it have moved.
+            block.owner->LeaveStore();
             continue;
         }
         to += block.count;
@@ -241,13 +235,10 @@ void ParticleSystem::Land() {
     if (coastingAt < 0) return;
     CatchUp();
     Store& store = TheStore();
-    Store::Block& block = store.Of(coastingAt);
+    const Store::Block& block = store.Of(coastingAt);
     const auto first = store.particles.begin() + block.begin;
     particles.assign(first, first + block.count);
-    advancedFrame = block.advancedFrame;
-    elapsed = block.elapsed;
-    store.Release(block);
-    coastingAt = -1;
+    LeaveStore();
 }
 
 void ParticleSystem::LeaveStore() {
@@ -272,11 +263,7 @@ void ParticleSystem::Advance(float seconds) {
     Vec2 pull = Project::Current().gravity * (gravityScale * seconds);
     if (!isWorldSpace && gravityScale != 0) pull = Object().ToWorld().Inverse().axes * Vec3(pull, 0);
     const float kept = KeptAgainstDrag(drag, seconds);
-    size_t alive = 0;
-    for (Particle& particle : particles) {
-        if (MoveOn(particle, pull, kept, seconds)) particles[alive++] = particle;
-    }
-    particles.erase(particles.begin() + static_cast<std::ptrdiff_t>(alive), particles.end());
+    particles.resize(MoveOnAll(particles.data(), particles.size(), particles.data(), pull, kept, seconds));
 }
 
 void ParticleSystem::EmitDue(float seconds) {

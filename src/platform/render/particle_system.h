@@ -67,6 +67,16 @@ private:
         particle.age += seconds;
         return particle.age < particle.lifetime;
     }
+    /// Moves `count` particles on from `from` and writes those that live to `to`, in their order, which may be `from`
+    /// itself or before it. Answers how many live.
+    static size_t MoveOnAll(const Particle* from, size_t count, Particle* to, Vec2 pull, float kept, float seconds) {
+        size_t alive = 0;
+        for (size_t i = 0; i < count; ++i) {
+            Particle particle = from[i];
+            if (MoveOn(particle, pull, kept, seconds)) to[alive++] = particle;
+        }
+        return alive;
+    }
     /// Brings a coasting system whose place in the frames has gone by to where its own frame would have left it.
     void CatchUp();
     /// Hands the particles over to the store of those that coast, and takes them back.
