@@ -62,6 +62,9 @@ if(TARGET varnel-play)
                          "A schematic needs 3 extendGameHipo parts from level_1, which has 0")
     add_test(NAME check/lost_corner COMMAND varnel-play --check --data "${PROJECT_SOURCE_DIR}/tests/play/tool/lost_corner")
     set_tests_properties(check/lost_corner PROPERTIES PASS_REGULAR_EXPRESSION "No scene can award [A-Za-z0-9, ]*PragBlindCorner")
+    # A starting gun that is also sold or found is no new gun.
+    add_test(NAME check/old_guns COMMAND varnel-play --check --data "${PROJECT_SOURCE_DIR}/tests/play/tool/old_guns")
+    set_tests_properties(check/old_guns PROPERTIES PASS_REGULAR_EXPRESSION "No scene can award [A-Za-z0-9, ]*PragFirepower")
     add_test(NAME play/tool/failures COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/failures" $<TARGET_FILE:varnel-play>)
 
     # The pictures that scripts take end up here.

@@ -153,8 +153,13 @@ std::vector<std::string> ProgressCheck::OwnableGuns() const {
     std::set<GunsList> guns = gunsOnSale;
     guns.insert(gunsFound.begin(), gunsFound.end());
     guns.merge(BuildableGuns());
+    // Each once, like a crew's own list: a starting gun that is also sold, found or built is still no new gun.
     std::vector<std::string> names = Shop::Xml::Shop::Default().weapons->activesByName();
-    for (const GunsList gun : guns) names.push_back(ToText(gun));
+    for (const GunsList gun : guns) {
+        if (std::string name = ToText(gun); std::ranges::find(names, name) == names.end()) {
+            names.push_back(std::move(name));
+        }
+    }
     return names;
 }
 
