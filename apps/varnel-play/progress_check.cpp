@@ -17,10 +17,6 @@ using namespace Game;
 
 void ProgressCheck::Note(const std::string& sceneName, const SceneObject& scene) {
     std::ranges::copy(scene.GetAllInTree<AchieveTrigger>(), std::back_inserter(triggers));
-    for (const auto& item : scene.GetAllInTree<CurrentSchematicsBuy>()) {
-        schematics.emplace_back(item->shemaUnit, item->FinalGun());
-    }
-    for (const auto& item : scene.GetAllInTree<CurrentGunBuy>()) gunsOnSale.insert(item->Gun());
     for (const auto& pickup : scene.GetAllInTree<ThrowedGun>()) {
         if (pickup->Object().Get<FirstAddGun>()) gunsFound.insert(pickup->throwedGun);
     }
@@ -53,6 +49,7 @@ void ProgressCheck::NoteCoins(const std::string& sceneName, const SceneObject& s
 void ProgressCheck::NoteWares(const SceneObject& scene) {
     for (const auto& item : scene.GetAllInTree<CurrentGunBuy>()) {
         wares.try_emplace("gun " + ToText(item->Gun()), Ware{.price = item->price, .gun = item->Gun()});
+        gunsOnSale.insert(item->Gun());
     }
     for (const auto& item : scene.GetAllInTree<CurrentFurnshingBuy>()) {
         wares.try_emplace("furnishing " + item->Name(), Ware{.price = item->price, .furnishing = item->Name()});
@@ -60,25 +57,25 @@ void ProgressCheck::NoteWares(const SceneObject& scene) {
     for (const auto& item : scene.GetAllInTree<CurrentSchematicsBuy>()) {
         wares.try_emplace(fmt::format("schematic {} {}", item->shemaUnit.levelName, ToText(item->shemaUnit.type)),
                           Ware{.price = item->price, .isSchematic = true});
-        if (const std::string furnishing = item->FinalFurnishing(); !furnishing.empty()) {
-            furnishingSchematics.emplace_back(item->shemaUnit, furnishing);
-        }
+        schematics.push_back({item->shemaUnit, item->FinalGun(), item->FinalFurnishing()});
     }
 }
 
 std::vector<std::string> ProgressCheck::Shortfalls() const {
     std::vector<std::string> shortfalls;
-    for (const auto& [schematic, gun] : schematics) {
-        if (const int parts = PartsFor(schematic); parts < schematic.count) {
-            shortfalls.push_back(fmt::format("A schematic needs {} {} parts from {}, which has {}", schematic.count,
-                                             ToText(schematic.type), schematic.levelName, parts));
+    for (const Schematic& schematic : schematics) {
+        const Shop::Xml::ShemaUnit& unit = schematic.unit;
+        if (!CanUnlock(unit)) {
+            shortfalls.push_back(fmt::format("A schematic needs {} {} parts from {}, which has {}", unit.count,
+                                             ToText(unit.type), unit.levelName, PartsFor(unit)));
         }
     }
 
+    const Holdings holdings{.partNames = AllPartNames(), .guns = OwnableGuns()};
     std::vector<std::string> outOfReach;
     for (const AchieveNames name : EnumValues<AchieveNames>()) {
         std::set<AchieveNames> asked;
-        if (!CanEarn(name, asked)) outOfReach.push_back(ToText(name));
+        if (!CanEarn(name, holdings, asked)) outOfReach.push_back(ToText(name));
     }
     if (!outOfReach.empty()) shortfalls.push_back(fmt::format("No scene can award {}", fmt::join(outOfReach, ", ")));
     if (std::optional<std::string> shortfall = CoinShortfall()) shortfalls.push_back(std::move(*shortfall));
@@ -116,8 +113,8 @@ std::optional<std::string> ProgressCheck::CoinShortfall() const {
     for (const int gun : Shop::Xml::Shop::Default().weapons->actives()) gunsHad.insert(static_cast<GunsList>(gun));
     gunsHad.merge(BuildableGuns());
     std::set<std::string, std::less<>> furnishingsBuilt;
-    for (const auto& [schematic, furnishing] : furnishingSchematics) {
-        if (PartsFor(schematic) >= schematic.count) furnishingsBuilt.insert(furnishing);
+    for (const Schematic& schematic : schematics) {
+        if (!schematic.furnishing.empty() && CanUnlock(schematic.unit)) furnishingsBuilt.insert(schematic.furnishing);
     }
 
     int asked = 0;
@@ -165,30 +162,36 @@ std::vector<std::string> ProgressCheck::OwnableGuns() const {
 
 std::set<GunsList> ProgressCheck::BuildableGuns() const {
     std::set<GunsList> guns;
-    for (const auto& [schematic, gun] : schematics) {
-        if (gun != GunsList::none && PartsFor(schematic) >= schematic.count) guns.insert(gun);
+    for (const Schematic& schematic : schematics) {
+        if (schematic.gun != GunsList::none && CanUnlock(schematic.unit)) guns.insert(schematic.gun);
     }
     return guns;
 }
 
 /// An achievement that asks for others can be earned when they all can; `asked` breaks a ring of such.
-bool ProgressCheck::CanEarn(AchieveNames name, std::set<AchieveNames>& asked) const {
+bool ProgressCheck::CanEarn(AchieveNames name, const Holdings& holdings, std::set<AchieveNames>& asked) const {
     if (!asked.insert(name).second) return false;
-    const bool canEarn = std::ranges::any_of(
-        triggers, [&](const auto& trigger) { return trigger->achievement == name && CanAward(*trigger, asked); });
+    const bool canEarn = std::ranges::any_of(triggers, [&](const auto& trigger) {
+        return trigger->achievement == name && CanAward(*trigger, holdings, asked);
+    });
     asked.erase(name);
     return canEarn;
 }
 
-bool ProgressCheck::CanAward(const AchieveTrigger& trigger, std::set<AchieveNames>& asked) const {
-    if (const auto* check = dynamic_cast<const AchievePartsCheck*>(&trigger)) return check->IsMetBy(AllPartNames());
-    if (const auto* check = dynamic_cast<const AchieveGunsCheck*>(&trigger)) return check->IsMetBy(OwnableGuns());
+bool ProgressCheck::CanAward(const AchieveTrigger& trigger, const Holdings& holdings,
+                             std::set<AchieveNames>& asked) const {
+    if (const auto* check = dynamic_cast<const AchievePartsCheck*>(&trigger)) return check->IsMetBy(holdings.partNames);
+    if (const auto* check = dynamic_cast<const AchieveGunsCheck*>(&trigger)) return check->IsMetBy(holdings.guns);
     if (const auto* check = dynamic_cast<const AchieveIKnowEveryCorner*>(&trigger)) {
         const auto& corners = check->Corners();
         return !corners.empty() &&
-               std::ranges::all_of(corners, [&](AchieveNames corner) { return CanEarn(corner, asked); });
+               std::ranges::all_of(corners, [&](AchieveNames corner) { return CanEarn(corner, holdings, asked); });
     }
     return true;
+}
+
+bool ProgressCheck::CanUnlock(const Shop::Xml::ShemaUnit& schematic) const {
+    return PartsFor(schematic) >= schematic.count;
 }
 
 int ProgressCheck::PartsFor(const Shop::Xml::ShemaUnit& schematic) const {

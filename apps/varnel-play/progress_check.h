@@ -37,9 +37,22 @@ private:
         std::string furnishing;
         bool isSchematic = false;
     };
+    /// A schematic on sale, with what it yields: a gun, or else a furnishing by name.
+    struct Schematic {
+        Game::Shop::Xml::ShemaUnit unit;
+        Game::GunsList gun = Game::GunsList::none;
+        std::string furnishing;
+    };
+    /// What a player can come to hold, which the achievements' checks are asked about.
+    struct Holdings {
+        std::vector<std::string> partNames;
+        std::vector<std::string> guns;
+    };
 
     void NoteCoins(const std::string& sceneName, const SceneObject& scene);
     void NoteWares(const SceneObject& scene);
+    /// Whether the levels hold enough of its parts.
+    bool CanUnlock(const Game::Shop::Xml::ShemaUnit& schematic) const;
     /// The single-player scenes that store a run, and those that their exits lead on to, in the order played.
     std::vector<std::string> CampaignScenes() const;
     std::optional<std::string> CoinShortfall() const;
@@ -48,15 +61,13 @@ private:
     std::vector<std::string> OwnableGuns() const;
     /// The guns of schematics whose parts the levels hold.
     std::set<Game::GunsList> BuildableGuns() const;
-    bool CanAward(const Game::AchieveTrigger& trigger, std::set<Game::AchieveNames>& asked) const;
-    bool CanEarn(Game::AchieveNames name, std::set<Game::AchieveNames>& asked) const;
+    bool CanAward(const Game::AchieveTrigger& trigger, const Holdings& holdings,
+                  std::set<Game::AchieveNames>& asked) const;
+    bool CanEarn(Game::AchieveNames name, const Holdings& holdings, std::set<Game::AchieveNames>& asked) const;
     int PartsFor(const Game::Shop::Xml::ShemaUnit& schematic) const;
 
     std::vector<Ref<Game::AchieveTrigger>> triggers;
-    /// Each with the gun it yields, if any.
-    std::vector<std::pair<Game::Shop::Xml::ShemaUnit, Game::GunsList>> schematics;
-    /// Those that yield a furnishing, with its name.
-    std::vector<std::pair<Game::Shop::Xml::ShemaUnit, std::string>> furnishingSchematics;
+    std::vector<Schematic> schematics;
     std::set<Game::GunsList> gunsOnSale;
     std::set<Game::GunsList> gunsFound;
     /// What each level's record holds once all its parts are found.
