@@ -2,6 +2,9 @@
 // 16 times the enemies and bullets should cost no more than 20 times as much. The instructions keep to that, at about
 // 17 times; the time does not, at about 26 times. The largest crowd reaches more memory in a frame than the processor's
 // caches hold, so most of what a frame touches comes from memory, and each instruction costs over half as much again.
+// Below that the time keeps to the instructions: 160 enemies cost 16.5 times as much as 10. Most of the memory is the
+// crowd's hit effects, about 19 in flight for each enemy. Simulated with a last cache level of 16 MB, the largest
+// crowd's frames miss it about 31000 times each; with one of 64 MB, almost never (--cache-sim=yes --LL=SIZE,16,64).
 // To count the instructions of the measured frames alone, run one size under valgrind --tool=callgrind --smc-check=all
 // --collect-atstart=no
 // --toggle-collect='Varnel::Game::(anonymous namespace)::MeasuredFrame(Varnel::Game::(anonymous namespace)::Crowd&)'.
