@@ -1,8 +1,10 @@
+#include "core/loading/names.h"
 #include "input/bindings/input_control.h"
 #include "input/input_test.h"
 #include "input/screens/binding_slots.h"
 #include "input/screens/resolution_chooser.h"
 #include "platform/ui/event_system.h"
+#include "ui/menu/menu_fade.h"
 #include "ui/menu/menu_manager.h"
 
 namespace Varnel::Game {
@@ -66,6 +68,24 @@ TEST_F(MenuScreens, OnlyTheFirstSceneRequestCountsAndItWaitsForTheFade) {
     At<Animator>("menu/FADE_IN_menu").SetEnabled(true);
     Seconds(1.2f);
     EXPECT_EQ(Scene::Name(), "menu_first");
+}
+
+TEST_F(MenuScreens, FadingOutLastsUntilTheFadeCoversOrWithoutOneUntilTheFirstLook) {
+    auto& fade = At<Animator>("menu/FADE_IN_menu");
+    const RoutineHandle covering = Frame().Start(FadeMenuOut(&fade, 0, /*isFirstLookAtOnce=*/true));
+    EXPECT_TRUE(fade.GetBool(MENU_FADE_START));
+    Seconds(0.3f);
+    EXPECT_TRUE(covering);
+    Seconds(0.5f);
+    EXPECT_FALSE(covering);
+    EXPECT_TRUE(fade.IsInState(MENU_FADE_COVERED));
+
+    EXPECT_FALSE(Frame().Start(FadeMenuOut(nullptr, 1, /*isFirstLookAtOnce=*/true)));
+    const RoutineHandle waiting = Frame().Start(FadeMenuOut(nullptr, 1, /*isFirstLookAtOnce=*/false));
+    Seconds(0.9f);
+    EXPECT_TRUE(waiting);
+    Seconds(0.2f);
+    EXPECT_FALSE(waiting);
 }
 
 TEST_F(MenuScreens, AKeyTakenFromAnotherKeyboardIsSwappedAndStoredAfterTheWait) {

@@ -6,6 +6,7 @@
 #include "input/bindings/input_control.h"
 #include "multiplayer/container_mulit_player.h"
 #include "multiplayer/stage/ui_mode_match.h"
+#include "ui/menu/menu_fade.h"
 
 namespace Varnel::Game {
 
@@ -73,9 +74,7 @@ void UIModeOptions::OnFrame() {
 }
 
 Routine UIModeOptions::FadeTo(std::string sceneName) {
-    if (fadeOut) fadeOut->SetBool(MENU_FADE_START, true);
-    EndLevelMusic();
-    while (fadeOut && !fadeOut->IsInState(MENU_FADE_COVERED)) co_await NextFrame();
+    co_await FadeMenuOut(fadeOut, 0, /*isFirstLookAtOnce=*/true);
     FxLoaderView::LoadScene(sceneName);
 }
 

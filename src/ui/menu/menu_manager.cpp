@@ -2,9 +2,9 @@
 
 #include "core/loading/fx_loader_view.h"
 #include "core/loading/names.h"
-#include "level/exits/services.h"
 #include "platform/services/application.h"
 #include "platform/ui/event_system.h"
+#include "ui/menu/menu_fade.h"
 
 namespace Varnel::Game {
 
@@ -71,11 +71,7 @@ void MenuManager::OnFirstFrame() {
 
 Routine MenuManager::FadeToScene(std::string sceneName) {
     lockLoadScene = true;
-    if (fadeOut) fadeOut->SetBool(MENU_FADE_START, true);
-    EndLevelMusic();
-    do {
-        co_await Wait(FADE_POLL_SECONDS);
-    } while (fadeOut && !fadeOut->IsInState(MENU_FADE_COVERED));
+    co_await FadeMenuOut(fadeOut, FADE_POLL_SECONDS, /*isFirstLookAtOnce=*/false);
     lockLoadScene = false;
     FxLoaderView::LoadScene(sceneName);
 }
