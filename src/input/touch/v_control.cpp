@@ -14,18 +14,19 @@ namespace {
 
 constexpr std::string_view SHOW = "show";
 
+bool IsAskedToAlwaysShow() {
+    const auto preferences = Preferency::instance();
+    return preferences && preferences->vcontrolAlwayShow();
+}
+
 }  // namespace
 
 bool AreTouchControlsWanted() {
-    const auto preferences = Preferency::instance();
     const auto poller = ControlPadManager::instance();
-    return (preferences && preferences->vcontrolAlwayShow()) || !poller || poller->controllsCount() == 0;
+    return IsAskedToAlwaysShow() || !poller || poller->controllsCount() == 0;
 }
 
-bool AreTouchButtonsInSight() {
-    const auto preferences = Preferency::instance();
-    return (preferences && preferences->vcontrolAlwayShow()) || Input::HasTouchScreen();
-}
+bool AreTouchButtonsInSight() { return IsAskedToAlwaysShow() || Input::HasTouchScreen(); }
 
 void VControl::Describe(Type<VControl>& type) {
     type.Readable("isShoot", &VControl::isShoot)
