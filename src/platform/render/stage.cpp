@@ -63,7 +63,7 @@ void Stage::DrawView(Rasterizer& raster, const Camera& camera) {
     const Rect seen = flatView.Inverse().Bounds(pixels);
     const float farthest = pose.origin.z + camera.farClip;
     if (!flatView.IsUpright() && raster.DrawsTurnedPatchesSlowly() &&
-        DrawTurnedView(raster, camera, seen, farthest, view)) {
+        DrawTurnedView(raster, camera, pixels, seen, farthest, view, flatView)) {
         return;
     }
     DrawRenderers(raster, camera, seen, farthest, view);
@@ -77,10 +77,9 @@ void Stage::DrawRenderers(Rasterizer& raster, const Camera& camera, Rect seen, f
     }
 }
 
-bool Stage::DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect seen, float farthest, const Affine& view) {
+bool Stage::DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect pixels, Rect seen, float farthest,
+                           const Affine& view, const PlaneMap& flatView) {
     // The turn about the middle of the viewport that leaves the view upright.
-    const PlaneMap flatView = PlaneMap::Of(view);
-    const Rect pixels = camera.PixelArea();
     const Vec2 direction = flatView.xAxis / Length(flatView.xAxis);
     PlaneMap turn{direction, {-direction.y, direction.x}};
     turn.origin = pixels.Center() - turn.Turn(pixels.Center());

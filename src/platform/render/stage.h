@@ -6,6 +6,7 @@
 #include "platform/base/service.h"
 #include "platform/render/drawing/image.h"
 #include "platform/render/drawing/pixel_snapper.h"
+#include "platform/render/drawing/plane_map.h"
 
 namespace Varnel {
 
@@ -34,8 +35,10 @@ private:
     /// Draws the renderers in `seen` through `view`.
     void DrawRenderers(Rasterizer& raster, const Camera& camera, Rect seen, float farthest, const Affine& view);
     /// For a rasterizer that draws upright pictures cheaply: draws the view upright on the side and turns it onto
-    /// the target as a whole. False, with nothing drawn, if the view is not a turned one.
-    bool DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect seen, float farthest, const Affine& view);
+    /// the target as a whole. False, with nothing drawn, if the view is not a turned one. `pixels` is the camera's
+    /// viewport and `flatView` is `view` without z, as DrawView has them.
+    bool DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect pixels, Rect seen, float farthest,
+                        const Affine& view, const PlaneMap& flatView);
     /// From back to front.
     std::vector<const Renderer*> RenderersIn(Rect area, float maxZ) const;
 
