@@ -35,16 +35,19 @@ void RenderSystem::PrepareScene() {
     isFirstPicture = preparedLoad != World::Current().LoadCount();
     preparedLoad = World::Current().LoadCount();
     std::vector<Image*> used;
-    const SceneObject& root = Scene::Root();
-    for (const Ref<Renderer>& renderer : root.GetAllInTree<Renderer>()) renderer->ListImages(used);
-    // Of the interface only what is up: the screens that wait unopened hold much, and are rarely all seen.
-    const auto listSprite = [&used](const Component& user, const Sprite& sprite) {
-        if (sprite && user.Object().IsActive()) used.push_back(sprite.Region()->image);
+    const auto listSprite = [&used](const Sprite& sprite) {
+        if (sprite) used.push_back(sprite.Region()->image);
     };
-    for (const Ref<UiImage>& image : root.GetAllInTree<UiImage>()) listSprite(*image, image->sprite);
-    for (const Ref<Selectable>& selectable : root.GetAllInTree<Selectable>()) {
-        for (const Sprite& sprite : selectable->LookSprites()) listSprite(*selectable, sprite);
-    }
+    Scene::Root().Walk([&](const SceneObject& object) {
+        for (const Ref<Renderer>& renderer : object.GetAll<Renderer>()) renderer->ListImages(used);
+        // Of the interface only what is up: the screens that wait unopened hold much, and are rarely all seen.
+        if (!object.IsActive()) return true;
+        for (const Ref<UiImage>& image : object.GetAll<UiImage>()) listSprite(image->sprite);
+        for (const Ref<Selectable>& selectable : object.GetAll<Selectable>()) {
+            for (const Sprite& sprite : selectable->LookSprites()) listSprite(sprite);
+        }
+        return true;
+    });
     images.KeepOnly(used);
 }
 

@@ -153,10 +153,12 @@ TEST_F(RenderComponentsTest, ASceneIsReadyOnceAllThatItMayShowIsDecoded) {
     ImageLibrary& images = ImageLibrary::Current();
     const std::shared_ptr<Image> old = images.ImageNamed("ui/frames");
     old->Pixels();
-    Load(R"(<object name="world" active="false"><SpriteRenderer sprite="world/title"/></object>
+    Load(R"(<object name="world" active="false"><SpriteRenderer sprite="world/title"/>
+              <object name="far"><SpriteRenderer sprite="ui/badges"/></object></object>
             <object name="menu"><Canvas/><object name="logo"><UiRect/><UiImage sprite="ui/logo"/></object>
               <object name="button"><UiRect/><UiImage/><Selectable selected.sprite="ui/tagline"/></object>
-              <object name="closed" active="false"><UiRect/><UiImage sprite="ui/frames"/></object></object>)");
+              <object name="closed" active="false"><UiRect/><UiImage sprite="ui/frames"/>
+                <object name="choice"><UiRect/><Selectable selected.sprite="ui/icons"/></object></object></object>)");
     RenderSystem& render = RenderSystem::Current();
     render.PrepareScene();
     EXPECT_FALSE(old->IsReady()) << "an interface that is not up is left for later";
@@ -164,9 +166,10 @@ TEST_F(RenderComponentsTest, ASceneIsReadyOnceAllThatItMayShowIsDecoded) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(render.IsSceneReady());
-    for (const char* name : {"world/title", "ui/logo", "ui/tagline"}) {
+    for (const char* name : {"world/title", "ui/badges", "ui/logo", "ui/tagline"}) {
         EXPECT_TRUE(images.ImageNamed(name)->IsReady()) << name;
     }
+    EXPECT_FALSE(images.ImageNamed("ui/icons")->IsReady()) << "nor are the controls of a closed screen";
 }
 
 TEST(FramePacerTest, RunsSixtyFramesASecondOnAnyDisplay) {
