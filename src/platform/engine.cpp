@@ -3,9 +3,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio_system.h"
@@ -42,14 +39,6 @@ std::filesystem::path UserFolder() {
     if (folder) return folder.get();
     Log::Warning("There is no folder to save in: {}", SDL_GetError());
     return "/dev/null/Varnel";
-}
-
-/// Pictures are decoded on passing threads, and the allocator gives each thread a pool of its own, which keeps what
-/// is freed in it. Blocks of a mebibyte or more, pictures above all, come straight from the system and go back to it.
-void KeepLargeBlocksApart() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
 }
 
 uint32_t WallClockTicks() {
@@ -105,7 +94,7 @@ struct Engine::Parts {
     World world;
 };
 
-Engine::Engine(const EngineOptions& options) : parts(std::make_unique<Parts>(options)) { KeepLargeBlocksApart(); }
+Engine::Engine(const EngineOptions& options) : parts(std::make_unique<Parts>(options)) {}
 
 Engine::~Engine() = default;
 

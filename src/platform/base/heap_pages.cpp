@@ -33,7 +33,13 @@ HeapPages::HeapPages() {
     covered = RoundUp(HeapEnd());
 #endif
 #ifdef __GLIBC__
+    // The allocator's settings, which hold for the whole program. The heap grows by the headroom beyond what it needs,
+    // so that what it gains in play comes on large pages as it is first touched. Pictures are decoded on passing
+    // threads, and the allocator gives each thread a pool of its own, which keeps what is freed in it: so that those
+    // pools do not swell the game, blocks of a mebibyte or more, pictures above all, come straight from the system and
+    // go back to it.
     mallopt(M_TOP_PAD, static_cast<int>(HEADROOM));
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
 }
 
