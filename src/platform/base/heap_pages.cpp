@@ -36,8 +36,8 @@ HeapPages::HeapPages() {
     // The allocator's settings, which hold for the whole program. The heap grows by the headroom beyond what it needs,
     // so that what it gains in play comes on large pages as it is first touched. Pictures are decoded on passing
     // threads, and the allocator gives each thread a pool of its own, which keeps what is freed in it: so that those
-    // pools do not swell the game, blocks of a mebibyte or more, pictures above all, come straight from the system and
-    // go back to it.
+    // pools do not swell the game, a block of a mebibyte or more that a pool has no room for, a picture above all,
+    // comes straight from the system and goes back to it.
     mallopt(M_TOP_PAD, static_cast<int>(HEADROOM));
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
