@@ -37,7 +37,7 @@ private:
         std::string furnishing;
         bool isSchematic = false;
     };
-    /// A schematic on sale, with what it yields: a gun, or else a furnishing by name.
+    /// A schematic on sale, with what it yields: a gun, a furnishing by name, or neither.
     struct Schematic {
         Game::Shop::Xml::ShemaUnit unit;
         Game::GunsList gun = Game::GunsList::none;
@@ -57,7 +57,7 @@ private:
     std::vector<std::string> CampaignScenes() const;
     std::optional<std::string> CoinShortfall() const;
     std::vector<std::string> AllPartNames() const;
-    /// The guns that the crew starts with, finds, buys or builds from a schematic that can be unlocked.
+    /// The guns that the crew starts with, finds, buys or builds from a schematic that can be unlocked, each once.
     std::vector<std::string> OwnableGuns() const;
     /// The guns of schematics whose parts the levels hold.
     std::set<Game::GunsList> BuildableGuns() const;
