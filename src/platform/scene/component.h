@@ -33,6 +33,9 @@ private:
 class Component : public Tracked {
 public:
     static void Describe(Type<Component>&) {}
+    /// What a hook reads first: the fields of the base and the first of the component's own, which are fetched ahead
+    /// of a hook in a crowd that lies beyond the caches.
+    static constexpr size_t HOOK_READ_SIZE = 128;
 
     SceneObject& Object() const { return *owner; }
     const TypeInfo& Description() const { return *description; }

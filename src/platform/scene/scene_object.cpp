@@ -1,8 +1,8 @@
 #include "platform/scene/scene_object.h"
 
 #include <algorithm>
-#include <cstdint>
 
+#include "platform/base/prefetch.h"
 #include "platform/scene/component.h"
 #include "platform/scene/project.h"
 #include "platform/scene/world.h"
@@ -73,24 +73,16 @@ void SceneObject::CollectActivityChanges(std::vector<Ref<Component>>& affected) 
 }
 
 void SceneObject::FetchAhead(int stage) const {
-    constexpr size_t LINE = 64;
     // A large family, such as a whole pool, is seldom wanted at once and would cost more than it saves.
     constexpr size_t MOST_CHILDREN = 16;
-    const auto fetch = [](const void* start, size_t size) {
-        const uintptr_t end = reinterpret_cast<uintptr_t>(start) + size;
-        for (uintptr_t line = reinterpret_cast<uintptr_t>(start) & ~(LINE - 1); line < end; line += LINE) {
-            __builtin_prefetch(reinterpret_cast<const void*>(line));
-        }
-    };
     if (stage == 0) {
-        fetch(this, sizeof(SceneObject));
+        FetchLines(this, sizeof(SceneObject));
     } else if (stage == 1) {
-        fetch(components.data(), components.size() * sizeof(components[0]));
-        fetch(children.data(), std::min(children.size(), MOST_CHILDREN) * sizeof(children[0]));
+        FetchLines(components.data(), components.size() * sizeof(components[0]));
+        FetchLines(children.data(), std::min(children.size(), MOST_CHILDREN) * sizeof(children[0]));
     } else {
-        // The fields of the base, which every hook reads, and the first of the component's own.
         if (stage == 2) {
-            for (const auto& component : components) fetch(component.get(), 2 * LINE);
+            for (const auto& component : components) FetchLines(component.get(), Component::HOOK_READ_SIZE);
         }
         if (children.size() > MOST_CHILDREN) return;
         for (const auto& child : children) child->FetchAhead(stage - 2);

@@ -1,5 +1,7 @@
 #include "platform/scene/scheduler.h"
 
+#include "platform/base/prefetch.h"
+
 namespace Varnel {
 
 RunningRoutine::RunningRoutine(Component& owner, Routine started)
@@ -100,10 +102,7 @@ void Scheduler::RunPass(Component::Pass pass, void (Component::*hook)()) {
     for (size_t i = 0, count = passes[pass].size(); i < count; ++i) {
         if (i + AHEAD < count) {
             const Slot ahead = passes[pass][i + AHEAD];
-            if (ahead.component && !ahead.isIdle) {
-                __builtin_prefetch(ahead.component);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead.component) + 64);
-            }
+            if (ahead.component && !ahead.isIdle) FetchLines(ahead.component, Component::HOOK_READ_SIZE);
         }
         const Slot slot = passes[pass][i];
         if (!slot.component || slot.isIdle) continue;
