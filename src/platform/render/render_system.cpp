@@ -51,9 +51,9 @@ void RenderSystem::PrepareScene() {
     images.KeepOnly(used);
 }
 
-Bitmap RenderSystem::TakeShot() {
+Bitmap RenderSystem::TakeShot(BandWorkers& workers) {
     Bitmap shot(RoundToInt(Display::Size().x), RoundToInt(Display::Size().y));
-    SoftwareRasterizer raster(/*isForOnePicture=*/true);
+    SoftwareRasterizer raster(&workers, /*isForOnePicture=*/true);
     raster.Begin(shot.Rows());
     Compose(raster);
     return shot;
@@ -72,6 +72,7 @@ void RenderSystem::Compose(Rasterizer& raster) {
     ScreenPainter painter(raster);
     UiSystem::Current().Paint(painter);
     GuiSystem::Current().Draw(raster);
+    raster.Finish();
     typesetter.Age();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/render/display.h"
 #include "platform/render/drawing/image_library.h"
 #include "platform/render/drawing/typesetter.h"
+#include "platform/render/software/band_workers.h"
 #include "platform/render/stage.h"
 
 namespace Varnel {
@@ -37,7 +38,7 @@ public:
     /// Whether what PrepareScene started is done, so that drawing will not wait for it.
     bool IsSceneReady() const { return images.AreKeptImagesReady(); }
     /// The present frame, drawn afresh. It needs no window.
-    Bitmap TakeShot();
+    Bitmap TakeShot(BandWorkers& workers = BandWorkers::Shared());
     /// As a PNG. Raises an error when the file cannot be written.
     void SaveShot(const std::filesystem::path& path) { TakeShot().Save(path); }
     void SetOutlinesVisible(bool visible) { areOutlinesVisible = visible; }

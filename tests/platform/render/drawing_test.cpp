@@ -4,6 +4,7 @@
 #include "platform/render/drawing/overlays.h"
 #include "platform/render/outline.h"
 #include "platform/render/render_system.h"
+#include "platform/render/software/band_workers.h"
 #include "platform/render/software/software_rasterizer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/package.h"
@@ -193,6 +194,40 @@ TEST_F(DrawingTest, TextFillsTheRoomItMeasuresAndIsClipped) {
     };
     EXPECT_NEAR(rightmostInk(200), width - 3, 3);
     EXPECT_LT(rightmostInk(50), 50);
+}
+
+TEST_F(DrawingTest, AnyNumberOfThreadsPaintsTheSamePicture) {
+    // Plain and upright stamped and filtered patches, tiles, a turned view into the side picture, a camera's target, a
+    // line, a mesh of shaded corners, particles and text, over one another.
+    Show(R"(<object name="a" rotation="11"><SpriteRenderer sprite="quarters" color="1 1 1 0.6"/></object>
+            <object name="b" position="0.3 0.2" scale="0.37 0.41"><SpriteRenderer sprite="quarters#red" fill="sliced"/></object>
+            <object name="c" position="-0.4 -0.6"><SpriteRenderer sprite="quarters#blue" size="1.7 0.3" fill="tiled"/></object>
+            <object name="d"><LineRenderer points="-1 -1, 1 0.7" startWidth="0.1" endWidth="0.3" startColor="1 0 0 1"/></object>
+            <object name="e" position="0.5 -0.5" scale="0.6 0.6"><MeshRenderer mesh="grid 3 2" material.texture="quarters"/></object>
+            <object name="f"><ParticleSystem burst="40" lifetime="5 5" speed="0.1 0.4" size="0.05 0.2"/></object>
+            <object name="g" position="-0.5 0.6"><TextMesh text="Żółw 42" style.size="30"/></object>
+            <object name="second" position="50 0"><Camera size="1" depth="1"/></object>
+            <object name="screen" position="0.7 0.7" scale="0.5 0.5"><MeshRenderer/></object>)");
+    At<Renderer>("screen").material.texture = At<Camera>("second").target = Texture::RenderTarget("small", 10, 10);
+    // A background that lets through what is behind it is a plain patch.
+    At<Camera>("camera").background = {0.2f, 0.3f, 0.4f, 0.5f};
+    Frames(3);
+    for (const float roll : {0.0f, 23.0f}) {
+        At("camera").SetRotation(RotationZ(roll));
+        for (const Resolution size : {Resolution{200, 200}, Resolution{333, 97}, Resolution{64, 480}}) {
+            Display::SetResolution(size, false);
+            // The first picture after a change is the one that tells what keeps still.
+            BandWorkers one(1);
+            RenderSystem::Current().TakeShot(one);
+            const Bitmap alone = RenderSystem::Current().TakeShot(one);
+            for (const int threads : {3, 8}) {
+                BandWorkers several(threads);
+                const Bitmap shared = RenderSystem::Current().TakeShot(several);
+                ASSERT_TRUE(std::equal(alone.Row(0), alone.Row(alone.Height()), shared.Row(0)))
+                    << threads << " threads at " << size.width << " x " << size.height << ", rolled " << roll;
+            }
+        }
+    }
 }
 
 TEST_F(DrawingTest, OutlinesShowOnlyWhenAskedFor) {

@@ -67,6 +67,8 @@ public:
     virtual void DrawTriangles(const Brush& brush, std::span<const Vertex> vertices) = 0;
     /// True when a turned patch costs much more than an upright one.
     virtual bool DrawsTurnedPatchesSlowly() const { return false; }
+    /// Returns once all that was drawn is in its target, and what it was drawn from may change.
+    virtual void Finish() {}
 };
 
 }  // namespace Varnel

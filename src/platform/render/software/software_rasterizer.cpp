@@ -7,17 +7,16 @@ namespace Varnel {
 
 namespace {
 
-constexpr Pixel WHITE = 0xFFFFFFFF;
+/// Rows in a band at the least: each shape is looked at again in each band that it reaches.
+constexpr int MIN_BAND_ROWS = 16;
+/// Bands for each thread, so that a thread that is done early can take on more.
+constexpr int BANDS_PER_THREAD = 4;
 /// Pixels by which a block reaches over its edge, so that no rounding error opens a seam to the next one.
 constexpr float OVERLAP = 1.0f / 32;
 
-/// The first pixel whose middle lies at or past `edge`, kept within `min` and `max`.
-int PixelAt(float edge, int min, int max) {
-    if (!(edge > static_cast<float>(min))) return min;
-    return edge < static_cast<float>(max) ? static_cast<int>(std::ceil(edge - 0.5f)) : max;
-}
+using Strokes::PixelAt;
 
-/// Likewise, but off the middle, where edges at round numbers would fall either way by turns.
+/// Like PixelAt, but off the middle, where edges at round numbers would fall either way by turns.
 Vec2 Snapped(Vec2 point) { return glm::floor(point + 0.4863f); }
 
 PixelBox Between(Vec2 min, Vec2 max, const PixelBox& clip) {
@@ -29,31 +28,62 @@ bool IsInvisible(const Brush& brush) { return !(brush.color.a > 0) || (brush.ima
 
 PlaneMap PlacementOf(Vec2 corner, Vec2 span) { return {{span.x, 0}, {0, span.y}, corner}; }
 
-/// Where the line from `upper` to `lower` crosses the height `y`.
-float Crossing(Vec2 upper, Vec2 lower, float y) {
-    return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
-}
-
 glm::vec4 Premultiplied(Color color) { return glm::vec4(color.r, color.g, color.b, 1) * color.a; }
 
 }  // namespace
 
+SoftwareRasterizer::SoftwareRasterizer(BandWorkers* bandWorkers, bool isForOnePicture)
+    : stamps(isForOnePicture), workers(bandWorkers), rows(workers ? workers->Threads() : 1) {}
+
 void SoftwareRasterizer::Begin(PixelRows screenPixels) {
+    waiting.clear();
+    waitingRows.clear();
     screen = screenPixels;
     stamps.BeginPicture(screen.width * screen.height);
     SetTarget(nullptr);
 }
 
 void SoftwareRasterizer::SetTarget(Image* image) {
-    target = image ? image->Pixels().Rows() : screen;
+    const PixelRows next = image ? image->Pixels().Rows() : screen;
+    // What is drawn next may read what is waiting.
+    if (next.first != target.first) Finish();
+    target = next;
     clip = target.Box();
-    row.resize(target.width + Spans::GROUP);
+    threads = workers ? workers->ThreadsFor(target.width * target.height) : 1;
+    for (std::vector<Pixel>& row : rows) row.resize(std::max<size_t>(row.size(), target.width + Spans::GROUP));
+}
+
+void SoftwareRasterizer::Finish() {
+    if (waiting.empty()) return;
+    const int height = waitingSpan.bottom - waitingSpan.top;
+    const int bandRows = std::max(MIN_BAND_ROWS, height / (threads * BANDS_PER_THREAD) + 1);
+    workers->Run((height + bandRows - 1) / bandRows, threads, [this, bandRows](int band, int thread) {
+        const int top = waitingSpan.top + band * bandRows;
+        const Strokes::Rows rowsOfBand{top, std::min(top + bandRows, waitingSpan.bottom)};
+        Pixel* row = rows[thread].data();
+        for (size_t i = 0; i < waiting.size(); ++i) {
+            if (waitingRows[i].bottom > rowsOfBand.top && waitingRows[i].top < rowsOfBand.bottom)
+                Strokes::Paint(waiting[i], target, rowsOfBand, row);
+        }
+    });
+    waiting.clear();
+    waitingRows.clear();
+}
+
+template <class Kind>
+void SoftwareRasterizer::Add(const Kind& shape) {
+    const Strokes::Rows shapeRows = Strokes::RowsOf(shape);
+    if (shapeRows.IsEmpty()) return;
+    if (threads == 1) return Strokes::Paint(shape, target, shapeRows, rows.front().data());
+    waitingSpan = waiting.empty() ? shapeRows
+                                  : Strokes::Rows{std::min(waitingSpan.top, shapeRows.top),
+                                                  std::max(waitingSpan.bottom, shapeRows.bottom)};
+    waiting.push_back(shape);
+    waitingRows.push_back(shapeRows);
 }
 
 void SoftwareRasterizer::Clear(Color color) {
-    if (clip.IsEmpty()) return;
-    std::ranges::fill(row, ToPixel(color));
-    for (int y = clip.top; y < clip.bottom; ++y) std::copy_n(row.data(), clip.Width(), target.Row(y) + clip.left);
+    if (!clip.IsEmpty()) Add(Strokes::Fill{clip, ToPixel(color)});
 }
 
 void SoftwareRasterizer::DrawPatch(const Brush& brush, const Patch& patch, const PlaneMap& toTarget) {
@@ -86,13 +116,8 @@ void SoftwareRasterizer::DrawUpright(const Brush& brush, const Patch& patch, con
     // What shows through would be darker where it overlaps.
     const bool mayOverlap = brush.color.a >= 1 && !brush.isAdditive && (!stamp || stamp->IsOpaque());
     const PixelBox box = boxWith(mayOverlap ? OVERLAP : 0);
-    if (stamp) return stamp->Print(target, RoundToInt(corner.x), RoundToInt(corner.y), box, shade);
-
-    const Feed feed = FeedFor(brush, PlacementOf(corner - glm::min(size, 0.0f), size));
-    for (int y = box.top; y < box.bottom; ++y) {
-        if (feed.source.bitmap || y == box.top) Fetch(feed, box.left, y, box.Width());
-        Spans::Blend(target.Row(y) + box.left, row.data(), box.Width(), shade);
-    }
+    if (stamp) return Add(Strokes::Print{stamp, RoundToInt(corner.x), RoundToInt(corner.y), box, shade});
+    Add(Strokes::Upright{FeedFor(brush, PlacementOf(corner - glm::min(size, 0.0f), size)), box, shade});
 }
 
 void SoftwareRasterizer::DrawTurned(const Brush& brush, const Patch& patch, const PlaneMap& toTarget) {
@@ -103,22 +128,8 @@ void SoftwareRasterizer::DrawTurned(const Brush& brush, const Patch& patch, cons
     const PixelBox box = Between(bounds.Min(), bounds.Max(), clip);
     if (box.IsEmpty()) return;
 
-    const Feed feed = FeedFor(brush, toTarget * PlacementOf(patch.corner, patch.span));
-    const auto shade = Spans::Shade::Of(brush);
-    const PlaneMap toSquare = shown.Inverse();
-    for (int y = box.top; y < box.bottom; ++y) {
-        const Vec2 atRowStart = toSquare.Apply({0, static_cast<float>(y) + 0.5f});
-        int left = box.left, right = box.right;
-        for (int axis : {0, 1}) {
-            if (toSquare.xAxis[axis] == 0) continue;
-            const float enters = -atRowStart[axis] / toSquare.xAxis[axis];
-            const float leaves = (1 - atRowStart[axis]) / toSquare.xAxis[axis];
-            left = PixelAt(std::min(enters, leaves), left, right);
-            right = PixelAt(std::max(enters, leaves), left, right);
-        }
-        Fetch(feed, left, y, right - left);
-        Spans::Blend(target.Row(y) + left, row.data(), right - left, shade);
-    }
+    Add(Strokes::Turned{FeedFor(brush, toTarget * PlacementOf(patch.corner, patch.span)), shown.Inverse(), box,
+                        Spans::Shade::Of(brush)});
 }
 
 void SoftwareRasterizer::DrawTriangles(const Brush& brush, std::span<const Vertex> vertices) {
@@ -130,37 +141,25 @@ void SoftwareRasterizer::DrawTriangles(const Brush& brush, std::span<const Verte
 void SoftwareRasterizer::DrawTriangle(Brush brush, const Vertex& a, const Vertex& b, const Vertex& c) {
     const PlaneMap fromWeights{b.position - a.position, c.position - a.position, a.position};
     if (!fromWeights.IsInvertible()) return;
-    const PlaneMap toWeights = fromWeights.Inverse();
-    Feed feed{{}, PlaneMap{b.texel - a.texel, c.texel - a.texel, a.texel} * toWeights};
-    if (brush.image) feed.source = {&brush.image->Pixels(), brush.source, !brush.image->IsTarget()};
+    Strokes::Triangle shape;
+    shape.toWeights = fromWeights.Inverse();
+    shape.feed.fromTarget = PlaneMap{b.texel - a.texel, c.texel - a.texel, a.texel} * shape.toWeights;
+    if (brush.image) shape.feed.source = {&brush.image->Pixels(), brush.source, !brush.image->IsTarget()};
 
-    const bool isOneColor = a.color == b.color && a.color == c.color;
-    if (isOneColor) brush.color = brush.color * a.color;
-    const auto shade = Spans::Shade::Of(brush);
-    const glm::vec4 first = Premultiplied(a.color);
-    const glm::mat2x4 colorChange(Premultiplied(b.color) - first, Premultiplied(c.color) - first);
+    shape.isOneColor = a.color == b.color && a.color == c.color;
+    if (shape.isOneColor) brush.color = brush.color * a.color;
+    shape.shade = Spans::Shade::Of(brush);
+    shape.first = Premultiplied(a.color);
+    shape.colorChange = glm::mat2x4(Premultiplied(b.color) - shape.first, Premultiplied(c.color) - shape.first);
 
     // An edge is always followed downward, so that two triangles that share it agree on every pixel.
-    std::array corners{a.position, b.position, c.position};
-    std::ranges::sort(corners, {}, [](Vec2 corner) { return corner.y; });
-    const auto& [top, middle, bottom] = corners;
-    const int end = PixelAt(bottom.y, clip.top, clip.bottom);
-    for (int y = PixelAt(top.y, clip.top, clip.bottom); y < end; ++y) {
-        const float height = static_cast<float>(y) + 0.5f;
-        const float longSide = Crossing(top, bottom, height);
-        const float shortSide = height < middle.y ? Crossing(top, middle, height) : Crossing(middle, bottom, height);
-        const int left = PixelAt(std::min(longSide, shortSide), clip.left, clip.right);
-        const int count = PixelAt(std::max(longSide, shortSide), left, clip.right) - left;
-        Fetch(feed, left, y, count);
-        if (!isOneColor) {
-            Spans::Tint(row.data(), count, first + colorChange * toWeights.Apply(Vec2(left, y) + 0.5f),
-                        colorChange * toWeights.xAxis);
-        }
-        Spans::Blend(target.Row(y) + left, row.data(), count, shade);
-    }
+    shape.corners = {a.position, b.position, c.position};
+    std::ranges::sort(shape.corners, {}, [](Vec2 corner) { return corner.y; });
+    shape.clip = clip;
+    Add(shape);
 }
 
-SoftwareRasterizer::Feed SoftwareRasterizer::FeedFor(const Brush& brush, const PlaneMap& placement) {
+Strokes::Feed SoftwareRasterizer::FeedFor(const Brush& brush, const PlaneMap& placement) {
     if (!brush.image) return {};
     // Filtering sees four pixels, so what is drawn at less than half its size is read from a reduced copy.
     const Vec2 drawn = glm::max(Vec2(Length(placement.xAxis), Length(placement.yAxis)), 1.0f);
@@ -172,14 +171,6 @@ SoftwareRasterizer::Feed SoftwareRasterizer::FeedFor(const Brush& brush, const P
     }
     const Bitmap& reduced = stamps.Require(brush, size).Pixels();
     return {{&reduced, reduced.Box()}, PlacementOf({0, 0}, size) * placement.Inverse()};
-}
-
-void SoftwareRasterizer::Fetch(const Feed& feed, int x, int y, int count) {
-    if (feed.source.bitmap) {
-        Spans::Sample(row.data(), count, feed.source, feed.fromTarget.Apply(Vec2(x, y) + 0.5f), feed.fromTarget.xAxis);
-    } else {
-        std::fill_n(row.data(), count, WHITE);
-    }
 }
 
 }  // namespace Varnel

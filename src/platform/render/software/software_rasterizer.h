@@ -2,17 +2,21 @@
 
 #include <vector>
 
+#include "platform/render/software/band_workers.h"
 #include "platform/render/software/stamp_cache.h"
+#include "platform/render/software/strokes.h"
 
 namespace Varnel {
 
 /// Draws on the processor. What is upright and of a steady size is copied from a stamp; the rest is filtered
-/// pixel by pixel.
+/// pixel by pixel. With workers, each call is only made ready, and the rows of what is ready are shared out among
+/// them when the target changes and at the end of the picture; the picture is the same with any number of threads.
 class SoftwareRasterizer final : public Rasterizer {
 public:
-    explicit SoftwareRasterizer(bool isForOnePicture = false) : stamps(isForOnePicture) {}
+    /// Without workers, or on a target too small to share out, each call paints at once.
+    explicit SoftwareRasterizer(BandWorkers* workers = nullptr, bool isForOnePicture = false);
 
-    /// Starts a picture on these pixels, which must last until it is done.
+    /// Starts a picture on these pixels, which must last until it is finished.
     void Begin(PixelRows screenPixels);
 
     void SetTarget(Image* image) override;
@@ -22,28 +26,31 @@ public:
     void DrawPatch(const Brush& brush, const Patch& patch, const PlaneMap& toTarget) override;
     void DrawTriangles(const Brush& brush, std::span<const Vertex> vertices) override;
     bool DrawsTurnedPatchesSlowly() const override { return true; }
+    void Finish() override;
 
 private:
-    /// Where the pixels of a shape come from.
-    struct Feed {
-        /// Without a bitmap it is plain white.
-        Spans::Source source;
-        PlaneMap fromTarget;
-    };
-
     void DrawUpright(const Brush& brush, const Patch& patch, const PlaneMap& toTarget);
     void DrawTurned(const Brush& brush, const Patch& patch, const PlaneMap& toTarget);
     void DrawTriangle(Brush brush, const Vertex& a, const Vertex& b, const Vertex& c);
     /// `placement` maps the unit square, as the brush's source, to the target.
-    Feed FeedFor(const Brush& brush, const PlaneMap& placement);
-    /// Fills `row` for the target's pixels from (x, y) on.
-    void Fetch(const Feed& feed, int x, int y, int count);
+    Strokes::Feed FeedFor(const Brush& brush, const PlaneMap& placement);
+    /// Paints it now, or keeps it for the workers.
+    template <class Kind>
+    void Add(const Kind& shape);
 
     StampCache stamps;
+    BandWorkers* workers;
     PixelRows screen;
     PixelRows target;
     PixelBox clip;
-    std::vector<Pixel> row;
+    /// That paint the target.
+    int threads = 1;
+    /// What waits to be painted on the target, and the rows of each.
+    std::vector<Strokes::Shape> waiting;
+    std::vector<Strokes::Rows> waitingRows;
+    Strokes::Rows waitingSpan;
+    /// A row for each thread to fetch into.
+    std::vector<std::vector<Pixel>> rows;
 };
 
 }  // namespace Varnel

@@ -6,8 +6,9 @@
 #pragma GCC diagnostic ignored "-Wpsabi"
 #define VARNEL_INLINE [[gnu::always_inline]] inline
 
-// Compiles a function twice, and lets the loader pick the copy that suits the processor.
-#if defined(__x86_64__)
+// Compiles a function twice, and lets the loader pick the copy that suits the processor. The thread sanitizer cannot
+// follow the loader's pick, which runs before it is ready.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 #define VARNEL_WIDE [[gnu::target_clones("avx2", "default")]]
 #else
 #define VARNEL_WIDE

@@ -46,7 +46,7 @@ private:
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> handle{nullptr, SDL_DestroyWindow};
     std::unique_ptr<GpuRasterizer> gpu;
-    SoftwareRasterizer software;
+    SoftwareRasterizer software{&BandWorkers::Shared()};
     bool hasShown = false;
 };
 

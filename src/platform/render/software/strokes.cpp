@@ -1,0 +1,105 @@
+#include "platform/render/software/strokes.h"
+
+#include <algorithm>
+
+namespace Varnel::Strokes {
+
+namespace {
+
+constexpr Pixel WHITE = 0xFFFFFFFF;
+
+/// Where the line from `upper` to `lower` crosses the height `y`.
+float Crossing(Vec2 upper, Vec2 lower, float y) {
+    return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
+}
+
+Rows Within(Rows rows, Rows limit) { return {std::max(rows.top, limit.top), std::min(rows.bottom, limit.bottom)}; }
+Rows Within(Rows rows, const PixelBox& box) { return Within(rows, Rows{box.top, box.bottom}); }
+
+}  // namespace
+
+void Paint(const Fill& fill, const PixelRows& target, Rows rows, Pixel*) {
+    rows = Within(rows, fill.box);
+    for (int y = rows.top; y < rows.bottom; ++y)
+        std::fill_n(target.Row(y) + fill.box.left, fill.box.Width(), fill.color);
+}
+
+void Paint(const Print& print, const PixelRows& target, Rows rows, Pixel*) {
+    rows = Within(rows, print.box);
+    if (rows.IsEmpty()) return;
+    const PixelBox box{print.box.left, rows.top, print.box.right, rows.bottom};
+    print.stamp->Print(target, print.left, print.top, box, print.shade);
+}
+
+void Paint(const Upright& shape, const PixelRows& target, Rows rows, Pixel* row) {
+    rows = Within(rows, shape.box);
+    const int width = shape.box.Width();
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        // Plain colour is the same in every row.
+        if (shape.feed.source.bitmap || y == rows.top) shape.feed.Fetch(row, shape.box.left, y, width);
+        Spans::Blend(target.Row(y) + shape.box.left, row, width, shape.shade);
+    }
+}
+
+void Paint(const Turned& shape, const PixelRows& target, Rows rows, Pixel* row) {
+    rows = Within(rows, shape.box);
+    const PlaneMap& toSquare = shape.toSquare;
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const Vec2 atRowStart = toSquare.Apply({0, static_cast<float>(y) + 0.5f});
+        int left = shape.box.left, right = shape.box.right;
+        for (int axis : {0, 1}) {
+            if (toSquare.xAxis[axis] == 0) continue;
+            const float enters = -atRowStart[axis] / toSquare.xAxis[axis];
+            const float leaves = (1 - atRowStart[axis]) / toSquare.xAxis[axis];
+            left = PixelAt(std::min(enters, leaves), left, right);
+            right = PixelAt(std::max(enters, leaves), left, right);
+        }
+        shape.feed.Fetch(row, left, y, right - left);
+        Spans::Blend(target.Row(y) + left, row, right - left, shape.shade);
+    }
+}
+
+void Paint(const Triangle& shape, const PixelRows& target, Rows rows, Pixel* row) {
+    const auto& [top, middle, bottom] = shape.corners;
+    const PixelBox& clip = shape.clip;
+    rows = Within(rows, RowsOf(shape));
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const float height = static_cast<float>(y) + 0.5f;
+        const float longSide = Crossing(top, bottom, height);
+        const float shortSide = height < middle.y ? Crossing(top, middle, height) : Crossing(middle, bottom, height);
+        const int left = PixelAt(std::min(longSide, shortSide), clip.left, clip.right);
+        const int count = PixelAt(std::max(longSide, shortSide), left, clip.right) - left;
+        shape.feed.Fetch(row, left, y, count);
+        if (!shape.isOneColor) {
+            Spans::Tint(row, count, shape.first + shape.colorChange * shape.toWeights.Apply(Vec2(left, y) + 0.5f),
+                        shape.colorChange * shape.toWeights.xAxis);
+        }
+        Spans::Blend(target.Row(y) + left, row, count, shape.shade);
+    }
+}
+
+void Feed::Fetch(Pixel* row, int x, int y, int count) const {
+    if (source.bitmap) {
+        Spans::Sample(row, count, source, fromTarget.Apply(Vec2(x, y) + 0.5f), fromTarget.xAxis);
+    } else {
+        std::fill_n(row, count, WHITE);
+    }
+}
+
+Rows RowsOf(const Fill& shape) { return {shape.box.top, shape.box.bottom}; }
+Rows RowsOf(const Print& shape) { return {shape.box.top, shape.box.bottom}; }
+Rows RowsOf(const Upright& shape) { return {shape.box.top, shape.box.bottom}; }
+Rows RowsOf(const Turned& shape) { return {shape.box.top, shape.box.bottom}; }
+Rows RowsOf(const Triangle& shape) {
+    return {PixelAt(shape.corners[0].y, shape.clip.top, shape.clip.bottom),
+            PixelAt(shape.corners[2].y, shape.clip.top, shape.clip.bottom)};
+}
+Rows RowsOf(const Shape& shape) {
+    return std::visit([](const auto& kind) { return RowsOf(kind); }, shape);
+}
+
+void Paint(const Shape& shape, const PixelRows& target, Rows rows, Pixel* row) {
+    std::visit([&](const auto& kind) { Paint(kind, target, rows, row); }, shape);
+}
+
+}  // namespace Varnel::Strokes
