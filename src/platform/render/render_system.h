@@ -45,14 +45,14 @@ public:
 
     /// Null when headless.
     Window* OpenWindow() const { return window.get(); }
+    /// Draws the present frame with `raster`, which has begun a picture, as the window does.
+    void Compose(Rasterizer& raster);
     /// More than one when the picture is to wait for several vertical blanks.
     int FramesPerPicture() const;
 
     Settings settings;
 
 private:
-    void Compose(Rasterizer& raster);
-
     std::unique_ptr<Window> window;
     ImageLibrary images;
     Typesetter typesetter;
