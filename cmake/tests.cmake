@@ -68,6 +68,7 @@ if(TARGET varnel-play)
     add_test(NAME play/tool/failures COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/failures" $<TARGET_FILE:varnel-play>)
     add_test(NAME play/tool/same_pictures
              COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/same_pictures" $<TARGET_FILE:varnel-play>)
+    add_test(NAME play/tool/hostile_files COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/hostile_files" $<TARGET_FILE:varnel-play>)
 
     # The pictures that scripts take end up here.
     set(shots "${PROJECT_BINARY_DIR}/shots")

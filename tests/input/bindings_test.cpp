@@ -4,6 +4,7 @@
 #include "input/pads/control_pad_manager.h"
 #include "input/pads/pad_models.h"
 #include "input_test.h"
+#include "support/strict_xml.h"
 
 namespace Varnel::Game {
 namespace {
@@ -70,6 +71,30 @@ TEST_F(Bindings, AnUnreadableDocumentIsKeptAndTheDefaultsServe) {
         EXPECT_EQ(Service().keyboardsCount(), 4) << entry;
         EXPECT_THAT(Stored(InputControl::DATA_MAP), testing::HasSubstr(entry));
     }
+}
+
+TEST_F(Bindings, ADocumentThatLeavesNoWayThroughTheMenusIsUnreadable) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {R"(<control type="key"><key type="up" keyValue="W"/></control>)", ".2"}, {"<control/>", ".3"}};
+    for (const auto& [sets, copy] : cases) {
+        Restart();
+        BootWith(sets);
+        EXPECT_EQ(Service().keyboardsCount(), 4) << sets;
+        EXPECT_EQ(Stored(fmt::format("/Data/controls.xml.unreadable{}", copy)),
+                  fmt::format("<controls>{}</controls>", sets));
+        Service().SaveProperty();
+        EXPECT_THAT(Stored(InputControl::DATA_MAP), testing::HasSubstr("keyValue=\"Keypad0\""));
+    }
+}
+
+TEST_F(Bindings, AControlCharacterInABindingIsNotWritten) {
+    BootWith(R"(<control type="joy"><key type="jump" joyButton="&#1;A&#x1F;"/></control>)");
+    EXPECT_EQ(Service().joypad()->JoyJump,
+              "\x01"
+              "A\x1F");
+    Service().SaveProperty();
+    EXPECT_TRUE(IsStrictXml(Stored(InputControl::DATA_MAP)));
+    EXPECT_THAT(Stored(InputControl::DATA_MAP), testing::HasSubstr(R"(<key type="jump" joyButton="A" />)"));
 }
 
 TEST_F(Bindings, DamagedDefaultsStillLeaveAPadSet) {
@@ -149,7 +174,8 @@ TEST_F(Bindings, TheLockSilencesPlayersUntilAnotherJoins) {
 }
 
 TEST_F(Bindings, NoPadJoinsWithoutAPadSet) {
-    BootWith(R"(<control type="key"/>)");
+    BootWith(R"(<control type="key"><key type="left" keyValue="A"/><key type="right" keyValue="D"/>
+                <key type="up" keyValue="W"/><key type="down" keyValue="S"/><key type="jump" keyValue="F"/></control>)");
     Plug(1);
     EXPECT_FALSE(Join(PadButtonEvent{1, PadButton::A, true}));
 }

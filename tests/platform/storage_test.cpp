@@ -1,16 +1,19 @@
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <limits>
+#include <map>
 #include <thread>
 
 #include "platform/storage/files.h"
 #include "platform/storage/store.h"
 #include "platform/storage/stored_document.h"
 #include "support/engine_test.h"
+#include "support/strict_xml.h"
 
 namespace Varnel {
 namespace {
@@ -61,6 +64,21 @@ TEST(Document, WritesTheDescribedShapeAndReadsItBack) {
     EXPECT_EQ(ReadDocument<Shelf>(text), shelf);
 }
 
+TEST(Document, WritesOnlyWhatXmlCanHold) {
+    // Control characters, U+FFFE, an overlong slash, a surrogate and a stray byte go; DEL, Polish and an emoji stay.
+    const std::string given =
+        "a\x01"
+        "b\x1F\tc\x7F\x0B\xEF\xBF\xBE\xC0\xAF\xED\xA0\x80\xFF\xC5\xBC\xF0\x9F\x98\x80\xE2\x82";
+    const std::string kept = "ab\tc\x7F\xC5\xBC\xF0\x9F\x98\x80";
+    const Shelf shelf{.trophies = {{.name = given}}, .notes = {given}};
+    const std::string text = WriteDocument(shelf);
+    EXPECT_TRUE(IsStrictXml(text));
+    const Shelf read = ReadDocument<Shelf>(text);
+    EXPECT_EQ(read.trophies.at(0).name, kept);
+    EXPECT_EQ(read.notes.at(0), kept);
+    EXPECT_EQ(EscapeXml("<" + given + ">"), "&lt;" + kept + "&gt;");
+}
+
 TEST(Document, IsLenientAboutNamesAndStrictAboutValues) {
     EXPECT_EQ(ReadDocument<Shelf>("\xEF\xBB\xBF<shelf xmlns:a='b' odd='1'><odd/></shelf>"), Shelf{});
     EXPECT_TRUE(ReadDocument<Shelf>("<shelf><isFull> 1 </isFull></shelf>").isFull);
@@ -105,6 +123,32 @@ TEST_F(StoredTest, UnreadableTextIsCopiedAsideBeforeItCanBeOverwritten) {
     EXPECT_EQ(warnings, 1);
 }
 
+TEST_F(StoredTest, EveryUnreadableTextIsKeptUnderANameOfItsOwnAndTheFirstAndNewestStay) {
+    const auto damage = [&](const std::string& text) {
+        WriteFileAtomically(file, text);
+        Restart();
+        EXPECT_EQ(Stored::Load<Shelf>(KEY).outcome, Stored::Outcome::unreadable);
+    };
+    const auto copies = [&] {
+        std::map<std::string, std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            if (entry.path() != file) kept[entry.path().filename().string()] = ReadWholeFile(entry.path());
+        }
+        return kept;
+    };
+    damage("<shelf 1");
+    damage("<shelf 2");
+    damage("<shelf 2");
+    EXPECT_THAT(copies(), testing::ElementsAre(testing::Pair("shelf.xml.unreadable", "<shelf 1"),
+                                               testing::Pair("shelf.xml.unreadable.2", "<shelf 2")));
+    for (int text = 3; text <= 9; ++text) damage(fmt::format("<shelf {}", text));
+    EXPECT_THAT(copies(), testing::ElementsAre(testing::Pair("shelf.xml.unreadable", "<shelf 1"),
+                                               testing::Pair("shelf.xml.unreadable.6", "<shelf 6"),
+                                               testing::Pair("shelf.xml.unreadable.7", "<shelf 7"),
+                                               testing::Pair("shelf.xml.unreadable.8", "<shelf 8"),
+                                               testing::Pair("shelf.xml.unreadable.9", "<shelf 9")));
+}
+
 TEST_F(StoredTest, UnreadableTextThatCannotBeCopiedStays) {
     WriteFileAtomically(file, "<shelf");
     std::filesystem::create_directory(file.string() + ".unreadable");
@@ -121,6 +165,34 @@ TEST_F(StoredTest, FailedReadRefusesWritesForThisRunOnly) {
     EXPECT_FALSE(Stored::Save(KEY, Shelf{}));
     Restart();
     EXPECT_TRUE(Stored::Save(KEY, Shelf{}));
+}
+
+TEST_F(StoredTest, WhatIsNoDocumentFileFailsAtOnceAndIsLoggedOnceWithItsPath) {
+    // A read that waited or went on for ever would end the test here.
+    alarm(30);
+    const std::pair<std::string_view, std::function<void()>> cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0666), 0); }},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a file too large", [&] { WriteFileAtomically(file, std::string(Store::MAX_FILE_BYTES + 1, ' ')); }},
+    };
+    for (const auto& [kind, make] : cases) {
+        SCOPED_TRACE(kind);
+        std::filesystem::create_directories(file.parent_path());
+        make();
+        Restart();
+        warningTexts.clear();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            EXPECT_EQ(Stored::Load<Shelf>(KEY).outcome, Stored::Outcome::failed);
+        }
+        EXPECT_THAT(warningTexts, testing::ElementsAre(testing::HasSubstr(file.string())));
+        EXPECT_FALSE(Stored::Save(KEY, Shelf{}));
+        std::filesystem::remove(file);
+    }
+    alarm(0);
+    // A link to a document reads as the document.
+    WriteFileAtomically(userFolder / "shelf.xml", "<shelf tilt='2'/>");
+    std::filesystem::create_symlink(userFolder / "shelf.xml", file);
+    EXPECT_EQ(Stored::Load<Shelf>(KEY).record.value().tilt, 2);
 }
 
 TEST_F(StoredTest, FailedWritesAreAllReportedAndLoggedOnce) {
@@ -160,13 +232,16 @@ TEST_F(StoredTest, AFolderThatRefusesNewFilesKeepsTheOldSave) {
     EXPECT_EQ(Stored::Load<Shelf>(KEY).record.value().tilt, 3);
 }
 
-TEST_F(StoredTest, OpeningTheFolderRemovesOnlyDraftsOfRunsThatHaveEnded) {
+TEST_F(StoredTest, ADocumentsFirstUseRemovesOnlyItsOwnDraftsOfRunsThatHaveEnded) {
     // A process number above the largest the system hands out is never running; the first process always is.
     const std::vector<std::pair<std::string, bool>> files = {{"Data/shelf.xml.2147483647.tmp", false},
-                                                             {"Data/deep/map.xml.2147483646.tmp", false},
                                                              {"Data/shelf.xml.1.tmp", true},
                                                              {"Data/shelf.xml", true},
                                                              {"Data/notes.tmp", true},
+                                                             {"Data/x.2147483647.tmp", true},
+                                                             {"Data/deep/shelf.xml.2147483647.tmp", true},
+                                                             {"shelf.xml.2147483647.tmp", true},
+                                                             {"Data/map.xml.2147483647.tmp", true},
                                                              {"Data/shelf.xml.12a.tmp", true},
                                                              {"Data/.2147483647.tmp", true},
                                                              {"Data/shelf.xml.2147483647.tmp.old", true},
@@ -174,6 +249,7 @@ TEST_F(StoredTest, OpeningTheFolderRemovesOnlyDraftsOfRunsThatHaveEnded) {
                                                              {"Data/shelf.xml.-5.tmp", true}};
     for (const auto& [name, kept] : files) WriteFileAtomically(userFolder / name, "text");
     Restart();
+    Stored::Load<Shelf>(KEY);
     for (const auto& [name, kept] : files) EXPECT_EQ(exists(userFolder / name), kept) << name;
 }
 
@@ -193,6 +269,7 @@ TEST_F(StoredTest, ASaveKilledAtAnyMomentLeavesTheOldTextOrTheNew) {
         }
     }
     Restart();
+    Stored::SaveText(KEY, "c");
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
         EXPECT_EQ(entry.path(), file);
     }

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "progression/checkpoint/save_point_data.h"
 #include "progression/progression_test.h"
 
@@ -91,12 +93,15 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
         {"/Data/shop.xml", "<shop><allCoins>99999999999</allCoins></shop>"},
         {"/Data/spd.xml", "<savePoint><levelName>level_1</levelName><toPosition><x>far</x></toPosition></savePoint>"},
     };
+    std::map<std::string, int> copies;
     for (const auto& [key, text] : cases) {
         SCOPED_TRACE(text);
         Put(key, text);
         Restart();
         Boot();
-        EXPECT_EQ(Store::Current().Read(key + ".unreadable"), text);
+        // Each damaged text of a key is kept under a name of its own.
+        const int copy = ++copies[key];
+        EXPECT_EQ(Store::Current().Read(key + ".unreadable" + (copy == 1 ? "" : fmt::format(".{}", copy))), text);
         EXPECT_THAT(TheMap().allLevelsFinish(), IsEmpty());
         EXPECT_EQ(Shape("/Data/shop.xml"), NEW_SHOP);
         EXPECT_FALSE(TheSaves().isSavePoint());

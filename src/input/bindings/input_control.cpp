@@ -19,6 +19,11 @@ constexpr std::string_view DEF_CONTROL =
     R"(<control type="joy"><key type="fire" joyButton="X" /><key type="jump" joyButton="A" />)"
     R"(<key type="throw" joyButton="Y" /><key type="back" joyButton="B" /></control></controls>)";
 
+/// Raises a DataError for a stored text that would leave the player no way through the menus.
+PropertyControls ReadStored(std::string_view text) {
+    return PropertyControls::FromPlayerXML(ParseXml(text, InputControl::DATA_MAP));
+}
+
 template <class Query>
 bool AnySet(const ControlList& sets, Query query) {
     return std::ranges::any_of(sets, [&](const Ref<PropertyControl>& set) { return set && std::invoke(query, *set); });
@@ -43,7 +48,7 @@ bool InputControl::IsJumpPressDown() const {
     return AnySet({joypad(), keyboardFirst()}, &PropertyControl::IsJumpPressDown);
 }
 
-void InputControl::SaveProperty() { Stored::SaveText(DATA_MAP, property.ToXML()); }
+void InputControl::SaveProperty() { Stored::SaveChecked(DATA_MAP, property.ToXML(), ReadStored); }
 
 std::optional<PropertyControls> InputControl::ReadPackaged() {
     try {
@@ -80,8 +85,7 @@ void InputControl::OnCreate() {
 
 void InputControl::LoadProperty() {
     std::optional<PropertyControls> document;
-    Stored::LoadText(DATA_MAP,
-                     [&](std::string_view text) { document = PropertyControls::FromXML(ParseXml(text, DATA_MAP)); });
+    Stored::LoadText(DATA_MAP, [&](std::string_view text) { document = ReadStored(text); });
     if (!document) document = ReadPackaged();
     property = document ? std::move(*document) : PropertyControls::FromXML(ParseXml(DEF_CONTROL));
     property.Initialize(pads.get());

@@ -1,5 +1,7 @@
 #include "input/bindings/property_controls.h"
 
+#include <algorithm>
+
 namespace Varnel::Game {
 
 PropertyControls PropertyControls::FromXML(const XmlNode& root) {
@@ -8,6 +10,21 @@ PropertyControls PropertyControls::FromXML(const XmlNode& root) {
     for (const XmlNode& child : root.children) {
         if (child.name == "control") document.controls.push_back(std::make_unique<PropertyControl>(child));
     }
+    return document;
+}
+
+PropertyControls PropertyControls::FromPlayerXML(const XmlNode& root) {
+    using enum PropertyKey::KeyType;
+    constexpr PropertyKey::KeyType NEEDED[] = {left, right, up, down, jump};
+    PropertyControls document = FromXML(root);
+    const auto isPadSet = [](const auto& set) { return set->IsPadSet(); };
+    if (std::ranges::any_of(document.controls, isPadSet)) return document;
+    const auto keyboard = std::ranges::find_if_not(document.controls, isPadSet);
+    const bool isPlayable =
+        keyboard != document.controls.end() && std::ranges::all_of(NEEDED, [&](PropertyKey::KeyType action) {
+            return (*keyboard)->GetKeyKeyboard(action).has_value();
+        });
+    if (!isPlayable) root.place.Fail("there is no pad set, and no keyboard set that binds the directions and jump");
     return document;
 }
 

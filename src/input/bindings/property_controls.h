@@ -15,6 +15,9 @@ class PropertyControls {
 public:
     /// Raises a DataError for anything but a controls document.
     static PropertyControls FromXML(const XmlNode& root);
+    /// FromXML for the player's own document, which must also leave the player a way through the menus: a pad set, or
+    /// a first keyboard set that binds the four directions and jump.
+    static PropertyControls FromPlayerXML(const XmlNode& root);
     std::string ToXML() const;
 
     /// Readies each set and sorts them into the members below.

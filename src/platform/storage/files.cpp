@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 namespace Varnel {
@@ -22,13 +26,22 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
 
-    std::string ReadAll() const {
+    /// Fails past `maxBytes`, should the file grow while it is read.
+    std::string ReadAll(size_t maxBytes = std::numeric_limits<size_t>::max()) const {
         std::string bytes;
         std::array<char, 16384> block;
         while (const size_t size = Checked([&] { return read(descriptor, block.data(), block.size()); })) {
+            if (size > maxBytes - bytes.size()) Fail(EFBIG);
             bytes.append(block.data(), size);
         }
         return bytes;
+    }
+
+    void RequireRegular(size_t maxBytes) const {
+        struct stat status {};
+        Checked([&] { return fstat(descriptor, &status); });
+        if (!S_ISREG(status.st_mode)) throw std::runtime_error(fmt::format("{}: not a regular file", path.string()));
+        if (static_cast<uintmax_t>(status.st_size) > maxBytes) Fail(EFBIG);
     }
 
     void WriteAll(std::string_view bytes) const {
@@ -50,9 +63,11 @@ private:
     std::invoke_result_t<Call> Checked(Call call) const {
         while (true) {
             if (const auto result = call(); result >= 0) return result;
-            if (const int error = errno; error != EINTR) throw std::system_error(error, std::generic_category(), path);
+            if (const int error = errno; error != EINTR) Fail(error);
         }
     }
+
+    [[noreturn]] void Fail(int error) const { throw std::system_error(error, std::generic_category(), path); }
 
     std::filesystem::path path;
     int descriptor;
@@ -64,15 +79,15 @@ std::filesystem::path DraftOf(const std::filesystem::path& path) {
     return fmt::format("{}.{}{}", path.string(), getpid(), DRAFT_END);
 }
 
-/// The process that writes the draft `name`, if `name` is one.
-std::optional<pid_t> WriterOfDraft(std::string_view name) {
-    if (!name.ends_with(DRAFT_END)) return std::nullopt;
+/// The process that writes `name` as a draft of the file `original`, if `name` is one.
+std::optional<pid_t> WriterOfDraft(std::string_view name, std::string_view original) {
+    if (!name.starts_with(original) || !name.ends_with(DRAFT_END)) return std::nullopt;
+    name.remove_prefix(original.size());
     name.remove_suffix(DRAFT_END.size());
-    const size_t dot = name.rfind('.');
-    if (dot == name.npos || dot == 0) return std::nullopt;
+    if (!name.starts_with('.')) return std::nullopt;
     const char* const last = name.data() + name.size();
     pid_t writer = 0;
-    const auto [end, error] = std::from_chars(name.data() + dot + 1, last, writer);
+    const auto [end, error] = std::from_chars(name.data() + 1, last, writer);
     if (error != std::errc() || end != last || writer <= 0) return std::nullopt;
     return writer;
 }
@@ -82,6 +97,13 @@ bool IsRunning(pid_t process) { return process != getpid() && (kill(process, 0) 
 }  // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+std::string ReadRegularFile(const std::filesystem::path& path, size_t maxBytes) {
+    // A named pipe would wait for a writer; to a regular file the flag means nothing.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegular(maxBytes);
+    return file.ReadAll(maxBytes);
+}
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
@@ -101,18 +123,22 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
-int RemoveStaleDrafts(const std::filesystem::path& folder) {
+int RemoveStaleDrafts(const std::filesystem::path& file) {
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    const std::string original = file.filename().string();
     int removed = 0;
     std::error_code error;
-    using Entries = std::filesystem::recursive_directory_iterator;
-    for (Entries entry(folder, std::filesystem::directory_options::skip_permission_denied, error), end;
-         !error && entry != end; entry.increment(error)) {
-        const std::optional<pid_t> writer = WriterOfDraft(entry->path().filename().string());
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOfDraft(entry->path().filename().string(), original);
         std::error_code unknownKind;
         if (!writer || IsRunning(*writer) || !entry->is_regular_file(unknownKind)) continue;
         removed += std::filesystem::remove(entry->path(), error);
     }
-    if (error) throw std::system_error(error, folder.string());
+    // A folder that is not there, or is no folder, holds no drafts; a write there will tell what is wrong.
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+        throw std::system_error(error, folder.string());
+    }
     return removed;
 }
 

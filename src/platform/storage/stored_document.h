@@ -14,8 +14,9 @@ enum class Outcome {
     loaded,
     /// Nothing is stored, or the empty text.
     missing,
-    /// The text is not such a document. It has been copied to "<key>.unreadable"; where it could not be, writes to this
-    /// key are refused for the rest of the run.
+    /// The text is not such a document. It has been copied to "<key>.unreadable", or when that holds an earlier one, to
+    /// "<key>.unreadable.2" and on (the first and the four newest stay); where it could not be, writes to this key are
+    /// refused for the rest of the run.
     unreadable,
     /// The disk would not give the text. Writes to this key are refused for the rest of the run.
     failed

@@ -67,12 +67,27 @@ private:
     std::vector<size_t> lineEnds;
 };
 
+/// The Char production of XML 1.0.
+bool IsXmlCharacter(char32_t code) {
+    return code == '\t' || code == '\n' || code == '\r' || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+/// The length of the UTF-8 sequence that starts with `lead`, or 0 for a byte that starts none.
+size_t SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead < 0xE0) return 2;
+    if (lead >= 0xE0 && lead < 0xF0) return 3;
+    if (lead >= 0xF0 && lead < 0xF5) return 4;
+    return 0;
+}
+
 void Append(pugi::xml_node parent, const XmlNode& node) {
     pugi::xml_node element = parent.append_child(node.name.c_str());
     for (const XmlAttribute& attribute : node.attributes) {
-        element.append_attribute(attribute.name.c_str()) = attribute.value.c_str();
+        element.append_attribute(attribute.name.c_str()) = XmlCharacters(attribute.value).c_str();
     }
-    if (!node.text.empty()) element.text() = node.text.c_str();
+    if (!node.text.empty()) element.text() = XmlCharacters(node.text).c_str();
     for (const XmlNode& child : node.children) Append(element, child);
 }
 
@@ -120,7 +135,7 @@ std::string WriteXml(const XmlNode& root) {
 
 std::string EscapeXml(std::string_view text) {
     std::string escaped;
-    for (const char c : text) {
+    for (const char c : XmlCharacters(text)) {
         switch (c) {
             case '&': escaped += "&amp;"; break;
             case '<': escaped += "&lt;"; break;
@@ -130,6 +145,28 @@ std::string EscapeXml(std::string_view text) {
         }
     }
     return escaped;
+}
+
+std::string XmlCharacters(std::string_view text) {
+    // The smallest code that a sequence of each length may give: a longer one for a smaller code is not UTF-8.
+    static constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    std::string kept;
+    kept.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = SequenceLength(static_cast<unsigned char>(text[at]));
+        if (length == 0 || at + length > text.size()) {
+            ++at;
+            continue;
+        }
+        char32_t code = length == 1 ? text[at] : static_cast<unsigned char>(text[at]) & (0x7F >> length);
+        size_t next = at + 1;
+        for (; next < at + length && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80; ++next) {
+            code = code << 6 | (static_cast<unsigned char>(text[next]) & 0x3F);
+        }
+        if (next == at + length && code >= SMALLEST[length] && IsXmlCharacter(code)) kept.append(text, at, length);
+        at = next;
+    }
+    return kept;
 }
 
 }  // namespace Varnel

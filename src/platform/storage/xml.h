@@ -70,9 +70,12 @@ struct XmlNode {
 
 /// The root element. Raises a DataError, naming `file` and the line, for text that is malformed or nested too deep.
 XmlNode ParseXml(std::string_view text, std::string_view file = "text");
-/// An indented UTF-8 document with a declaration.
+/// An indented UTF-8 document with a declaration. What XmlCharacters drops from values and texts is left out.
 std::string WriteXml(const XmlNode& root);
-/// Replaces & < > and " by their entities.
+/// Replaces & < > and " by their entities, and leaves out what XmlCharacters drops.
 std::string EscapeXml(std::string_view text);
+/// The UTF-8 text without what an XML document cannot hold, even as a character reference: control characters but tab,
+/// line feed and carriage return, U+FFFE, U+FFFF, surrogates and bytes that are not UTF-8.
+std::string XmlCharacters(std::string_view text);
 
 }  // namespace Varnel
