@@ -71,6 +71,8 @@ if(TARGET varnel-play)
     add_test(NAME check/old_guns COMMAND varnel-play --check --data "${PROJECT_SOURCE_DIR}/tests/play/tool/old_guns")
     set_tests_properties(check/old_guns PROPERTIES PASS_REGULAR_EXPRESSION "No scene can award [A-Za-z0-9, ]*PragFirepower")
     add_test(NAME play/tool/failures COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/failures" $<TARGET_FILE:varnel-play>)
+    add_test(NAME play/tool/kept_preferences
+             COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/kept_preferences" $<TARGET_FILE:varnel-play>)
 
     # The pictures that scripts take end up here.
     set(shots "${PROJECT_BINARY_DIR}/shots")
