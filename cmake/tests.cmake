@@ -34,7 +34,12 @@ foreach(folder IN LISTS VARNEL_FOLDERS ITEMS editor)
         list(FILTER sources EXCLUDE REGEX "/tests/ai/editor/")
     endif()
     if(sources)
-        varnel_add_test_executable(test-${folder} SOURCES ${sources} LIBRARIES ${VARNEL_LIBRARIES_${folder}})
+        set(libraries ${VARNEL_LIBRARIES_${folder}})
+        if(folder STREQUAL "editor")
+            # As the editor itself, so that the catalogue can be tried on the game's own enemies.
+            set(libraries ${VARNEL_LIBRARIES_editor} ${VARNEL_LIBRARIES})
+        endif()
+        varnel_add_test_executable(test-${folder} SOURCES ${sources} LIBRARIES ${libraries})
         target_link_libraries(test-${folder} PRIVATE GTest::gtest_main)
         add_test(NAME test-${folder} COMMAND test-${folder} --gtest_brief=1)
         set_tests_properties(test-${folder} PROPERTIES LABELS unit)
@@ -69,6 +74,8 @@ if(TARGET varnel-play)
     add_test(NAME play/tool/same_pictures
              COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/same_pictures" $<TARGET_FILE:varnel-play>)
     add_test(NAME play/tool/hostile_files COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/hostile_files" $<TARGET_FILE:varnel-play>)
+    add_test(NAME play/tool/kept_preferences
+             COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/kept_preferences" $<TARGET_FILE:varnel-play>)
 
     # The pictures that scripts take end up here.
     set(shots "${PROJECT_BINARY_DIR}/shots")

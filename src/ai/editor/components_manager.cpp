@@ -22,7 +22,7 @@ void GroupComponentMethods::FindActions(const TypeInfo& declarer) {
         if (readable->isBool) list(allProperties, readable->name);
     }
     for (const auto& operation : declarer.operations) {
-        if (operation->parameterCount > 0) continue;
+        if (operation->parameterCount > 0 || operation->isMessageOnly) continue;
         switch (operation->returns) {
             case OperationInfo::Returns::nothing: list(allVoid, operation->name); break;
             case OperationInfo::Returns::boolean: list(allBool, operation->name); break;

@@ -26,8 +26,10 @@ Rect Shifted(Rect area, Vec2 offset) { return Rect::Around(area.Center() + offse
 
 }  // namespace
 
+std::string ToText(const Location& location) { return fmt::format("L [{},{}]", location.row, location.coll); }
+
 UnitWindow::UnitWindow(BComponent& node, UnitArrang& arrangement)
-    : unit(&node), arrang(arrangement), idWindow(windowsCount++) {}
+    : unit(&node), idWindow(windowsCount++), arrang(arrangement), skin(Icon("Window")) {}
 
 std::vector<UnitWindow*> UnitWindow::ChildWindows() const {
     std::vector<UnitWindow*> children;
@@ -88,7 +90,10 @@ void UnitWindow::OnGUI(Vec2 offset, float visibility) {
                           node.usedUnitColor(), dynamic_cast<AAction*>(&node) ? LEAF_LINK_OFFSET : BRANCH_LINK_OFFSET);
         node.SetUsedUnitColor(node.usedUnitColor() * USED_COLOR_OFF);
     }
-    const Gui::Window frame(idWindow, rect.Min() + offset, Clamp01(currentVisibleScale));
+    const Vec2 corner = rect.Min() + offset;
+    const Gui::Skin framed(skin);
+    const Gui::Window frame(idWindow, {corner.x, corner.y, WINDOW_FRAME_SIZE.x, WINDOW_FRAME_SIZE.y},
+                            Clamp01(currentVisibleScale));
     DrawContentWindow(CONTENT);
 }
 

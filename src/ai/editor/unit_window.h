@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ai/editor/edit_window.h"
-#include "platform/render/sprite.h"
+#include "platform/render/gui_canvas.h"
 
 namespace Varnel::Game::Behavior {
 
@@ -16,10 +16,15 @@ struct Location {
     int coll = 0;
 };
 
+/// As in "L [2,0]", the row first.
+std::string ToText(const Location& location);
+
 /// The window of one node: its place, its links to its children, and the buttons that insert a new one among them.
 class UnitWindow : public Tracked {
 public:
     static inline const Vec2 WINDOW_BEHAVIOR_UNIT_SIZE{150, 70};
+    /// The frame window is larger than the laid-out rectangle, whose top left corner it shares: 180 x 99.
+    static inline const Vec2 WINDOW_FRAME_SIZE = WINDOW_BEHAVIOR_UNIT_SIZE * 1.2f + Vec2(0, 15);
     /// The gap between windows.
     static inline const Vec2 WINDOW_FRAMES{10, 30};
     static inline const Vec2 IMG_SIZE{64, 64};
@@ -59,12 +64,15 @@ public:
     void HideAdd();
 
     const Ref<BComponent> unit;
+    /// Of the frame window.
+    const int idWindow;
     Location locationArrang;
     Rect rect{-1, -1, -1, -1};
 
 protected:
     virtual void DrawContentWindow(Rect content) = 0;
 
+    /// The editor's images by their names: icons, buttons and the skin.
     static Sprite Icon(std::string_view name);
     IEditWindow& Host() const;
     /// A menu's callback that does nothing once this window's node is gone.
@@ -88,7 +96,8 @@ private:
     void ActionAdd(size_t index);
     void KeepVisible();
 
-    const int idWindow;
+    /// The frame, by the skin named "Window".
+    const Sprite skin;
     std::unique_ptr<BComponent> unitToAdd;
     float widnowsAddSize = 0;
     float visibleScale = 0;

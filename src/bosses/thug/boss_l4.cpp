@@ -68,6 +68,7 @@ void BossL4::Describe(Type<BossL4>& type) {
         .Operation("StopRunSlowMove", &BossL4::StopRunSlowMove)
         .Operation("OnShootEvent", &BossL4::OnShootEvent)
         .Operation("OnShootDizzy", &BossL4::OnShootDizzy)
+        .Operation("SetAnimationIdle", &BossL4::SetAnimationIdle)
         .Operation("SetAnimationWalkFront", &BossL4::SetAnimationWalkFront)
         .Operation("SetAnimationkWalkBack", &BossL4::SetAnimationkWalkBack)
         .Operation("SetAnimationRun", &BossL4::SetAnimationRun)

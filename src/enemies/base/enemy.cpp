@@ -16,9 +16,10 @@ void Enemy::Describe(Type<Enemy>& type) {
         .Setting("isDontUseFlash", &Enemy::isDontUseFlash)
         .Readable("currentEnergy", &Enemy::currentEnergy)
         .Readable("IsEnergy", &Enemy::IsEnergy)
-        .Operation("HitDestroy", &Enemy::HitDestroy)
         .Operation("OnTeleported", &Enemy::OnTeleported)
-        .Operation(PoolManager::PULLED_MESSAGE, &Enemy::OnPulled);
+        .Operation("OnResurrection", &Enemy::OnResurrection)
+        .Message("HitDestroy", &Enemy::HitDestroy)
+        .Message(PoolManager::PULLED_MESSAGE, &Enemy::OnPulled);
 }
 
 void Enemy::OnCheck(Checker& checker) const { PoolManager::Expect(checker, *this, hit); }

@@ -16,7 +16,8 @@ void EnemyDieDirect::Describe(Type<EnemyDieDirect>& type) {
         .Setting("diePrefabCut", &EnemyDieDirect::diePrefabCut)
         .Setting("timeDie", &EnemyDieDirect::timeDie)
         .Setting("DieDirection", &EnemyDieDirect::DieDirection)
-        .Setting("changeZtoY", &EnemyDieDirect::changeZtoY);
+        .Setting("changeZtoY", &EnemyDieDirect::changeZtoY)
+        .Operation("DestroyMe", &EnemyDieDirect::DestroyMe);
 }
 
 void EnemyDieDirect::OnCheck(Checker& checker) const {

@@ -20,7 +20,9 @@ void EnemyThug::Describe(Type<EnemyThug>& type) {
         .Operation("SetAnimationWaitLittle", &EnemyThug::SetAnimationWaitLittle)
         .Operation("SetAnimationJump", &EnemyThug::SetAnimationJump)
         .Operation("OnShowSaw", &EnemyThug::OnShowSaw)
-        .Operation("OnHideSaw", &EnemyThug::OnHideSaw);
+        .Operation("OnHideSaw", &EnemyThug::OnHideSaw)
+        .Operation("SetAnimationFall", &EnemyThug::SetAnimationFall)
+        .Operation("SetAnimationAttack", &EnemyThug::SetAnimationAttack);
 }
 
 void EnemyThug::ExpectMoves(Checker& checker) const {

@@ -18,7 +18,8 @@ void UIMusic::OnChangeVolume() {
 
 void UIMusic::OnFirstFrame() {
     const auto preferences = Preferency::instance();
-    if (const auto slider = Require<Slider>()) slider->SetValue(preferences ? preferences->volumeMusic() : 0);
+    if (const auto slider = Require<Slider>())
+        slider->SetValueWithoutNotify(preferences ? preferences->volumeMusic() : 0);
 }
 
 void UISound::Describe(Type<UISound>& type) { type.Operation("OnChangeVolume", &UISound::OnChangeVolume); }
@@ -30,7 +31,7 @@ void UISound::OnChangeVolume() {
 
 void UISound::OnFirstFrame() {
     const auto preferences = Preferency::instance();
-    if (const auto slider = Require<Slider>()) slider->SetValue(preferences ? preferences->volumeFX() : 0);
+    if (const auto slider = Require<Slider>()) slider->SetValueWithoutNotify(preferences ? preferences->volumeFX() : 0);
 }
 
 void UIVControlAlwayCheck::Describe(Type<UIVControlAlwayCheck>& type) {
@@ -44,7 +45,8 @@ void UIVControlAlwayCheck::OnChangeVisible() {
 
 void UIVControlAlwayCheck::OnFirstFrame() {
     const auto preferences = Preferency::instance();
-    if (const auto checkBox = Require<Toggle>()) checkBox->SetOn(preferences && preferences->vcontrolAlwayShow());
+    if (const auto checkBox = Require<Toggle>())
+        checkBox->SetOnWithoutNotify(preferences && preferences->vcontrolAlwayShow());
 }
 
 }  // namespace Varnel::Game

@@ -2,7 +2,8 @@
 
 #include "platform/scene/component.h"
 
-/// Each sits on the control that shows one preference, and stores it when the control's event calls.
+/// Each sits on the control that shows one preference, and stores it when the control's event calls. Showing the
+/// stored value at the first frame is no change, and stores nothing.
 namespace Varnel::Game {
 
 /// On a Slider.

@@ -60,8 +60,6 @@ void CoOpLevelSelect::Describe(Type<CoOpLevelSelect>& type) {
         .Setting("levelNameFinish", &CoOpLevelSelect::levelNameFinish)
         .Setting("nextLevel", &CoOpLevelSelect::nextLevel)
         .Setting("buttonSound", &CoOpLevelSelect::flashSound)
-        .Setting("waitSelectTime", &CoOpLevelSelect::flashSeconds)
-        .Setting("selectScale", &CoOpLevelSelect::flashScale)
         .Readable("isSelected", &CoOpLevelSelect::isSelected)
         .Readable("isCompleted", &CoOpLevelSelect::isCompleted)
         .Readable("isCanSelected", &CoOpLevelSelect::isCanSelected);

@@ -33,7 +33,8 @@ private:
     States state{this};
 };
 
-/// One entry of that list. It is locked until the level above it has been completed.
+/// One entry of that list. It is locked until the level above it has been completed. Its name pops to a fixed size
+/// when it is chosen, which no scene sets.
 class CoOpLevelSelect : public Chooser {
 public:
     CoOpLevelSelect() : Chooser(1.25f) {}

@@ -2,8 +2,11 @@
 
 #include <imgui.h>
 
+#include <array>
 #include <map>
 #include <utility>
+
+#include "platform/render/drawing/image.h"
 
 namespace Varnel::Gui {
 namespace {
@@ -14,7 +17,16 @@ constexpr float HOVER_GROWTH = 2;
 
 Vec2 origin{0};
 float opacity = 1;
+/// Of the skin in use.
+Sprite skinFrame;
 std::map<std::string, Vec2> menuEntries;
+
+/// The windows that were opened with an area, by id, with the count of the GUI frame that last did.
+struct Shown {
+    ShownWindow window;
+    int frameCount = 0;
+};
+std::map<int, Shown> shownWindows;
 
 ImVec2 OnScreen(Vec2 point) { return {std::round(origin.x + point.x), std::round(origin.y + point.y)}; }
 
@@ -25,6 +37,23 @@ ImDrawList& Drawing() { return *ImGui::GetWindowDrawList(); }
 void Tooltip(Rect area, const std::string& text) {
     if (text.empty() || !ImGui::IsWindowHovered()) return;
     if (ImGui::IsMouseHoveringRect(OnScreen(area.Min()), OnScreen(area.Max()))) ImGui::SetTooltip("%s", text.c_str());
+}
+
+/// The sprite's borders keep their size, and what lies between them stretches.
+void Sliced(Rect area, const Sprite& sprite) {
+    const SpriteBorder& border = sprite.Region()->border;
+    const Vec2 size = sprite.PixelSize();
+    const std::array<float, 4> xs{area.x, area.x + border.left, area.Max().x - border.right, area.Max().x};
+    const std::array<float, 4> ys{area.y, area.y + border.top, area.Max().y - border.bottom, area.Max().y};
+    const std::array<float, 4> us{0, border.left / size.x, 1 - border.right / size.x, 1};
+    const std::array<float, 4> vs{0, border.top / size.y, 1 - border.bottom / size.y, 1};
+    for (size_t column = 0; column < 3; ++column) {
+        for (size_t row = 0; row < 3; ++row) {
+            Drawing().AddImage(const_cast<SpriteRegion*>(sprite.Region()), OnScreen({xs[column], ys[row]}),
+                               OnScreen({xs[column + 1], ys[row + 1]}), {us[column], vs[row]},
+                               {us[column + 1], vs[row + 1]}, Faded(Colors::WHITE));
+        }
+    }
 }
 
 void NoteMenuEntry(const std::string& label) {
@@ -39,10 +68,29 @@ Window::Window(int id, Vec2 position, float alpha)
     ImGui::PushID(id);
 }
 
+Window::Window(int id, Rect area, float alpha) : Window(id, area.Min(), alpha) {
+    const Rect shown{origin.x, origin.y, area.width, area.height};
+    if (skinFrame) Sliced({0, 0, area.width, area.height}, skinFrame);
+    shownWindows[id] = {{shown, skinFrame}, ImGui::GetFrameCount()};
+}
+
 Window::~Window() {
     ImGui::PopID();
     origin = outerOrigin;
     opacity = outerAlpha;
+}
+
+Skin::Skin(const Sprite& frame) : outerFrame(std::exchange(skinFrame, frame)) {}
+
+Skin::~Skin() { skinFrame = outerFrame; }
+
+std::optional<ShownWindow> WindowShown(int id) {
+    const auto shown = shownWindows.find(id);
+    if (shown == shownWindows.end() || !ImGui::GetCurrentContext() ||
+        shown->second.frameCount != ImGui::GetFrameCount()) {
+        return std::nullopt;
+    }
+    return shown->second.window;
 }
 
 void Fill(Rect area, Color color, float rounding) {

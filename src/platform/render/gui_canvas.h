@@ -10,10 +10,25 @@
 /// Places are pixels, with y downward, from the top left of the innermost Window, or else of the screen.
 namespace Varnel::Gui {
 
+/// For as long as it exists, windows are framed by `frame`, a sprite that is sliced to the size of each; afterwards
+/// by the one before. Outside any skin they have no frame.
+class Skin {
+public:
+    explicit Skin(const Sprite& frame);
+    Skin(const Skin&) = delete;
+    Skin& operator=(const Skin&) = delete;
+    ~Skin();
+
+private:
+    Sprite outerFrame;
+};
+
 /// For as long as it exists, controls are placed from `position`, are told apart by `id`, and fade by `alpha`.
 class Window {
 public:
     Window(int id, Vec2 position, float alpha = 1);
+    /// Framed by the skin in use, which fades with the controls.
+    Window(int id, Rect area, float alpha = 1);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -22,6 +37,14 @@ private:
     Vec2 outerOrigin;
     float outerAlpha;
 };
+
+/// A window that the last frame opened with an area: where it was on the screen, and its skin's frame, none outside
+/// a skin.
+struct ShownWindow {
+    Rect area;
+    Sprite frame;
+};
+std::optional<ShownWindow> WindowShown(int id);
 
 void Fill(Rect area, Color color, float rounding = 0);
 /// A curve that leaves `from` downward and reaches `to` from above.

@@ -62,6 +62,14 @@ public:
         return *this;
     }
 
+    /// An operation that only messages and clips are meant to call, such as the answer to a pool's message.
+    template <class Pointer>
+    Type& Message(std::string_view name, Pointer method) {
+        Operation(name, method);
+        info.operations.back()->isMessageOnly = true;
+        return *this;
+    }
+
 private:
     template <class M>
     struct MemberSetting final : SettingInfo {

@@ -95,6 +95,8 @@ public:
     const std::string_view name;
     const size_t parameterCount;
     const Returns returns;
+    /// Described by Type::Message: meant for messages and clips, so that the tree editor does not offer it.
+    bool isMessageOnly = false;
 };
 
 /// A member together with the object it belongs to, which must outlive it.

@@ -48,9 +48,13 @@ void Toggle::OnCheck(Checker& checker) const {
 
 void Toggle::SetOn(bool value) {
     if (value == isOn) return;
+    SetOnWithoutNotify(value);
+    onValueChanged.Raise(*this, value);
+}
+
+void Toggle::SetOnWithoutNotify(bool value) {
     isOn = value;
     Show();
-    onValueChanged.Raise(*this, value);
 }
 
 bool Toggle::OnSubmit() {
@@ -85,9 +89,13 @@ void Slider::OnCheck(Checker& checker) const {
 void Slider::SetValue(float newValue) {
     newValue = Clamp(newValue, min, max);
     if (newValue == value) return;
-    value = newValue;
-    Show();
+    SetValueWithoutNotify(newValue);
     onValueChanged.Raise(*this, newValue);
+}
+
+void Slider::SetValueWithoutNotify(float newValue) {
+    value = Clamp(newValue, min, max);
+    Show();
 }
 
 bool Slider::OnMove(MoveDirection direction) {

@@ -110,6 +110,8 @@ public:
     bool IsOn() const { return isOn; }
     /// Raises onValueChanged if the value differs.
     void SetOn(bool value);
+    /// Shows a value that comes from elsewhere, such as the stored preferences: no one is told.
+    void SetOnWithoutNotify(bool value);
 
     bool OnSubmit() override;
     void OnCheck(Checker& checker) const override;
@@ -135,6 +137,8 @@ public:
     float CurrentValue() const { return value; }
     /// Raises onValueChanged if the value differs.
     void SetValue(float newValue);
+    /// Shows a value that comes from elsewhere, such as the stored preferences: no one is told.
+    void SetValueWithoutNotify(float newValue);
 
     bool OnMove(MoveDirection direction) override;
     void OnCheck(Checker& checker) const override;

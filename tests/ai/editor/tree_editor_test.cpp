@@ -127,6 +127,25 @@ TEST_F(TreeEditorTest, ParentsSitOverTheirChildrenAndNoWindowsOverlap) {
     }
 }
 
+TEST_F(TreeEditorTest, EachNodeIsFramedInTheWindowSkinAndKnowsItsCell) {
+    Open("<root><sequence>" + HOP + HOP + HOP + "</sequence></root>");
+    const UnitArrang& arrang = editor->Arrangement();
+    int framed = 0;
+    for (int row = 0; arrang.Find({row, 0}); ++row) {
+        for (int column = 0; arrang.Find({row, column}); ++column, ++framed) {
+            const UnitWindow& window = WindowAt(row, column);
+            const auto shown = Gui::WindowShown(window.idWindow);
+            ASSERT_TRUE(shown) << row << ' ' << column;
+            const Vec2 corner = editor->ToScreen(window.rect.Min());
+            EXPECT_EQ(shown->area, (Rect{corner.x, corner.y, 180, 99})) << row << ' ' << column;
+            EXPECT_EQ(ToText(shown->frame), "ui/editor#Window");
+        }
+    }
+    EXPECT_EQ(framed, 5);
+    EXPECT_EQ(ToText(WindowAt(2, 2).locationArrang), "L [2,2]");
+    EXPECT_EQ(ToText(WindowAt(1, 0).locationArrang), "L [1,0]");
+}
+
 TEST_F(TreeEditorTest, NodesCanBeAddedAfterACutLeafHasLeftTheClipboard) {
     Open("<root><sequence>" + HOP + HOP + "</sequence></root>");
     Pick(WindowAt(2, 0), OptionsButtonRect, {"Cut"});
