@@ -1,6 +1,7 @@
 #include "platform/render/software/band_workers.h"
 
 #include <SDL.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <charconv>
@@ -88,6 +89,8 @@ void BandWorkers::Run(int bands, int threads, const std::function<void(int, int)
 }
 
 void BandWorkers::Serve(Worker& worker, int thread) {
+    // So that a profile tells them from the game's thread.
+    pthread_setname_np(pthread_self(), "varnel-paint");
     for (uint64_t seen = 0;;) {
         worker.call.wait(seen, std::memory_order_acquire);
         seen = worker.call.load(std::memory_order_acquire);
