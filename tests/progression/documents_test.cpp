@@ -88,7 +88,7 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
         {"/Data/map.xml", R"(<map><level name="cave"><coins>1)"},
         {"/Data/map.xml", R"(<map><level name="cave"><blueprint type="other"/></level></map>)"},
         {"/Data/shop.xml", "<map/>"},
-        {"/Data/shop.xml", "<shop><allCoins>99999999999</allCoins></shop>"},
+        {"/Data/shop.xml", "<shop><allCoins>9.5</allCoins></shop>"},
         {"/Data/spd.xml", "<savePoint><levelName>level_1</levelName><toPosition><x>far</x></toPosition></savePoint>"},
     };
     for (const auto& [key, text] : cases) {
@@ -100,6 +100,29 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
         EXPECT_THAT(TheMap().allLevelsFinish(), IsEmpty());
         EXPECT_EQ(Shape("/Data/shop.xml"), NEW_SHOP);
         EXPECT_FALSE(TheSaves().isSavePoint());
+    }
+}
+
+TEST_F(DocumentsTest, StoredCoinsStopAtTheBoundsOfTheirCount) {
+    const struct {
+        const char* stored;
+        int added;
+        int total;
+    } cases[] = {
+        {"2147483647", 5, 2147483647},
+        {"99999999999", 0, 2147483647},
+        {"-99999999999", 10, -2147483638},
+        {"12", -20, -8},
+    };
+    for (const auto& [stored, added, total] : cases) {
+        SCOPED_TRACE(stored);
+        Put("/Data/shop.xml", fmt::format("<shop><allCoins>{}</allCoins></shop>", stored));
+        Restart();
+        Boot();
+        TheShop().OnAddedCoins(added);
+        EXPECT_EQ(TheShop().allCollectedCoints(), total);
+        ASSERT_TRUE(TheShop().Save());
+        EXPECT_EQ(Shape("/Data/shop.xml"), fmt::format("<shop><allCoins>{}</allCoins></shop>", total));
     }
 }
 
