@@ -90,6 +90,16 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
         {"/Data/shop.xml", "<map/>"},
         {"/Data/shop.xml", "<shop><allCoins>9.5</allCoins></shop>"},
         {"/Data/spd.xml", "<savePoint><levelName>level_1</levelName><toPosition><x>far</x></toPosition></savePoint>"},
+        // Places that no level holds.
+        {"/Data/spd.xml", "<savePoint><levelName>level_1</levelName><toPosition><x>1e6</x></toPosition></savePoint>"},
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_1</levelName><cameraToPosition><y>-3.4e38</y></cameraToPosition></savePoint>"},
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_1</levelName><allBgMove><position><x>0</x><y>0</y><z>2e5</z>"
+         "</position></allBgMove></savePoint>"},
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_1</levelName><guyData><jetBoxPos><x>-100001</x></jetBoxPos>"
+         "</guyData></savePoint>"},
     };
     for (const auto& [key, text] : cases) {
         SCOPED_TRACE(text);
