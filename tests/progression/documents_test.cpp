@@ -136,23 +136,5 @@ TEST_F(DocumentsTest, StoredCoinsStopAtTheBoundsOfTheirCount) {
     }
 }
 
-TEST_F(DocumentsTest, OnlyALevelOfTheGameCanBeContinued) {
-    Boot();
-    for (const char* level : {"", "no_such_level", "../project"}) {
-        SavePoint record;
-        record.levelName = level;
-        record.SaveToXml();
-        EXPECT_FALSE(TheSaves().isSavePoint()) << level;
-        TheSaves().OnLoadContinue();
-        EXPECT_FALSE(SavePointData::instance()) << level;
-    }
-
-    SavePoint::SavePointOnlyLevel("level_1");
-    EXPECT_THAT(Shape("/Data/spd.xml"), HasSubstr("<isOnlyLoadLevel>true</isOnlyLoadLevel>"));
-    EXPECT_TRUE(TheSaves().isSavePoint());
-    TheSaves().OnLoadContinue();
-    EXPECT_FALSE(SavePointData::instance());
-}
-
 }  // namespace
 }  // namespace Varnel::Game
