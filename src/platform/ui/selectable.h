@@ -48,7 +48,6 @@ public:
     virtual bool OnSubmit() { return false; }
     virtual bool OnCancel();
     virtual bool OnUpdateSelected() { return false; }
-    void OnCheck(Checker& checker) const override;
 
     bool interactable = true;
 
@@ -96,7 +95,6 @@ public:
     static void Describe(Type<Button>& type);
 
     bool OnSubmit() override;
-    void OnCheck(Checker& checker) const override;
 
     BoundEvent onClick;
 };
@@ -112,7 +110,6 @@ public:
     void SetOn(bool value);
 
     bool OnSubmit() override;
-    void OnCheck(Checker& checker) const override;
 
 private:
     void OnCreate() override { Show(); }
@@ -137,7 +134,6 @@ public:
     void SetValue(float newValue);
 
     bool OnMove(MoveDirection direction) override;
-    void OnCheck(Checker& checker) const override;
 
 private:
     void OnCreate() override { Show(); }
