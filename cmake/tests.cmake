@@ -57,19 +57,21 @@ endif()
 
 if(TARGET varnel-play)
     add_test(NAME check COMMAND varnel-play --check)
+    # check_says(NAME REGEX): the check of the game's data with tests/play/tool/NAME laid over it has to say REGEX.
+    function(check_says name regex)
+        add_test(NAME check/${name} COMMAND varnel-play --check --data "${PROJECT_SOURCE_DIR}/tests/play/tool/${name}")
+        set_tests_properties(check/${name} PROPERTIES PASS_REGULAR_EXPRESSION "${regex}")
+    endfunction()
     # The check has to notice when the campaign's coins no longer pay for the shop.
-    add_test(NAME check/poor_campaign COMMAND varnel-play --check --data "${PROJECT_SOURCE_DIR}/tests/play/tool/poor_campaign")
-    set_tests_properties(check/poor_campaign PROPERTIES PASS_REGULAR_EXPRESSION
-                         "gives at least [0-9]+ coins \\(level_1 [0-9]+, .*\\), which cannot pay the [0-9]+ that the shop")
+    check_says(poor_campaign "gives at least [0-9]+ coins \\(level_1 [0-9]+, .*\\), which cannot pay the [0-9]+ that the shop")
     # And when a schematic's parts or an achievement's only trigger are gone.
-    add_test(NAME check/lost_parts COMMAND varnel-play --check --data "${PROJECT_SOURCE_DIR}/tests/play/tool/lost_parts")
-    set_tests_properties(check/lost_parts PROPERTIES PASS_REGULAR_EXPRESSION
-                         "A schematic needs 3 extendGameHipo parts from level_1, which has 0")
-    add_test(NAME check/lost_corner COMMAND varnel-play --check --data "${PROJECT_SOURCE_DIR}/tests/play/tool/lost_corner")
-    set_tests_properties(check/lost_corner PROPERTIES PASS_REGULAR_EXPRESSION "No scene can award [A-Za-z0-9, ]*PragBlindCorner")
+    check_says(lost_parts "A schematic needs 3 extendGameHipo parts from level_1, which has 0")
+    check_says(lost_corner "No scene can award [A-Za-z0-9, ]*PragBlindCorner")
     # A starting gun that is also sold or found is no new gun.
-    add_test(NAME check/old_guns COMMAND varnel-play --check --data "${PROJECT_SOURCE_DIR}/tests/play/tool/old_guns")
-    set_tests_properties(check/old_guns PROPERTIES PASS_REGULAR_EXPRESSION "No scene can award [A-Za-z0-9, ]*PragFirepower")
+    check_says(old_guns "No scene can award [A-Za-z0-9, ]*PragFirepower")
+    # A bad index and a call to nothing are named by file and line.
+    check_says(bad_index "scenes/bad_index.xml:4: index=\"-1\" is neither one of the 3 <FxWavePlane>")
+    check_says(lost_target "scenes/lost_target.xml:6: there is no object \"/nowhere\"")
     add_test(NAME play/tool/failures COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/failures" $<TARGET_FILE:varnel-play>)
     add_test(NAME play/tool/same_pictures
              COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/same_pictures" $<TARGET_FILE:varnel-play>)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "progression/map/run.h"
 
@@ -24,6 +25,15 @@ public:
 
 protected:
     ~IMenuFrame() = default;
+};
+
+/// The campaign, as the main menu offers it: `provider<ICampaign>`.
+class ICampaign {
+public:
+    virtual bool IsCampaignLevel(std::string_view sceneName) const = 0;
+
+protected:
+    ~ICampaign() = default;
 };
 
 /// The level's pause controller: `provider<IPauseLock>`.

@@ -54,6 +54,23 @@ TEST_F(MatchTest, AWinIsStoredOnceForTheCharacterAndKeepsACopyOfAnUnreadableReco
     EXPECT_EQ(Store::Current().Read("/Data/points.xml.unreadable").value(), "<modesdoc/>");
 }
 
+TEST_F(MatchTest, AWinCountStopsAtItsBound) {
+    for (const char* stored : {"2147483646", "2147483647", "99999999999"}) {
+        SCOPED_TRACE(stored);
+        Restart();
+        Store::Current().Write(
+            Points::DATA_PATH,
+            fmt::format(R"(<points><level name="level"><player id="3" winners="{}"/></level></points>)", stored));
+        Join({3, 1});
+        LoadArena();
+        Seconds(3);
+        At<GUIMPlayer>("hud/UIMP_P1").SetKillsCounter(99);
+        GUIMPManager::instance()->OnShowWinner();
+        Seconds(0.2f);
+        EXPECT_THAT(Store::Current().Read(Points::DATA_PATH).value(), testing::HasSubstr(R"(winners="2147483647")"));
+    }
+}
+
 TEST_F(MatchTest, TheLoadoutIsTheStoredModeOfItsTypeOrTheDefault) {
     const struct {
         const char* stored;

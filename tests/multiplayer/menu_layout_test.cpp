@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(MenuLayout, EveryScreenKeepsClearOfTheEdgesOfWideAndSquareScreens) {
-    Load(R"(<object name="screen"><Canvas/>
+    Load(R"(<object template="ui/menu/frame"/><object name="screen"><Canvas/>
               <object template="menu/campaign"/><object template="menu/versus"/><object template="menu/coop"/>
               <object template="menu/options"/><object template="menu/bindings"/><object template="menu/credits"/>
             </object>)");

@@ -161,6 +161,7 @@ TEST_F(SceneTest, TemplatesNestWithParametersAndOverrides) {
 
 TEST_F(SceneTest, AFaultySceneNamesFileAndLineAndChangesNothing) {
     AddFile("templates/loop.xml", "<object>\n<object template='loop'/></object>");
+    AddFile("templates/pair.xml", "<object><Probe/><Probe/></object>");
     Load(TWO_PROBES);
     const std::pair<std::string, std::string> cases[] = {
         {"\n<object><Nothing/></object>", "scenes/bad.xml:2: there is no component <Nothing>"},
@@ -170,6 +171,14 @@ TEST_F(SceneTest, AFaultySceneNamesFileAndLineAndChangesNothing) {
         {"<object template='../project'/>", "scenes/bad.xml:1: there is no file"},
         {"<object template='loop'/>", "templates/loop.xml:2: the template \"loop\" holds itself"},
         {"\n<object>\n", "scenes/bad.xml:3: "},
+        {"<object template='pair'>\n<Probe index='-2147483648'/></object>",
+         "scenes/bad.xml:2: index=\"-2147483648\" is neither one of the 2 <Probe> here nor the next"},
+        {"<object template='pair'><Probe index='-1'/></object>", "scenes/bad.xml:1: index=\"-1\" is neither"},
+        {"<object template='pair'><Probe index='3'/></object>", "scenes/bad.xml:1: index=\"3\" is neither"},
+        {"<object><DerivedProbe\nonPing='/nowhere:Zork(1)'/></object>",
+         "scenes/bad.xml:2: there is no object \"/nowhere\""},
+        {"<object name='a'><DerivedProbe onPing=':Zork(1)'/></object>",
+         "scenes/bad.xml:1: \"a\" has no operation Zork"},
     };
     for (const auto& [scene, message] : cases) {
         Load(scene, "bad");

@@ -90,8 +90,18 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
         {"/Data/map.xml", R"(<map><level name="cave"><coins>1)"},
         {"/Data/map.xml", R"(<map><level name="cave"><blueprint type="other"/></level></map>)"},
         {"/Data/shop.xml", "<map/>"},
-        {"/Data/shop.xml", "<shop><allCoins>99999999999</allCoins></shop>"},
+        {"/Data/shop.xml", "<shop><allCoins>9.5</allCoins></shop>"},
         {"/Data/spd.xml", "<savePoint><levelName>level_1</levelName><toPosition><x>far</x></toPosition></savePoint>"},
+        // Places that no level holds.
+        {"/Data/spd.xml", "<savePoint><levelName>level_1</levelName><toPosition><x>1e6</x></toPosition></savePoint>"},
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_1</levelName><cameraToPosition><y>-3.4e38</y></cameraToPosition></savePoint>"},
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_1</levelName><allBgMove><position><x>0</x><y>0</y><z>2e5</z>"
+         "</position></allBgMove></savePoint>"},
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_1</levelName><guyData><jetBoxPos><x>-100001</x></jetBoxPos>"
+         "</guyData></savePoint>"},
     };
     std::map<std::string, int> copies;
     for (const auto& [key, text] : cases) {
@@ -108,22 +118,27 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
     }
 }
 
-TEST_F(DocumentsTest, OnlyALevelOfTheGameCanBeContinued) {
-    Boot();
-    for (const char* level : {"", "no_such_level", "../project"}) {
-        SavePoint record;
-        record.levelName = level;
-        record.SaveToXml();
-        EXPECT_FALSE(TheSaves().isSavePoint()) << level;
-        TheSaves().OnLoadContinue();
-        EXPECT_FALSE(SavePointData::instance()) << level;
+TEST_F(DocumentsTest, StoredCoinsStopAtTheBoundsOfTheirCount) {
+    const struct {
+        const char* stored;
+        int added;
+        int total;
+    } cases[] = {
+        {"2147483647", 5, 2147483647},
+        {"99999999999", 0, 2147483647},
+        {"-99999999999", 10, -2147483638},
+        {"12", -20, -8},
+    };
+    for (const auto& [stored, added, total] : cases) {
+        SCOPED_TRACE(stored);
+        Put("/Data/shop.xml", fmt::format("<shop><allCoins>{}</allCoins></shop>", stored));
+        Restart();
+        Boot();
+        TheShop().OnAddedCoins(added);
+        EXPECT_EQ(TheShop().allCollectedCoints(), total);
+        ASSERT_TRUE(TheShop().Save());
+        EXPECT_EQ(Shape("/Data/shop.xml"), fmt::format("<shop><allCoins>{}</allCoins></shop>", total));
     }
-
-    SavePoint::SavePointOnlyLevel("level_1");
-    EXPECT_THAT(Shape("/Data/spd.xml"), HasSubstr("<isOnlyLoadLevel>true</isOnlyLoadLevel>"));
-    EXPECT_TRUE(TheSaves().isSavePoint());
-    TheSaves().OnLoadContinue();
-    EXPECT_FALSE(SavePointData::instance());
 }
 
 }  // namespace

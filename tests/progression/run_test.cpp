@@ -63,7 +63,7 @@ TEST_F(RunTest, ACheckpointRestoresTheLayersUnlessAReloadComesBeforeTheirRecordi
         SavePointData::MakeCheckpoint({}, {}, "gate", "main", Scene::FindAll<BgMove>(), 0, true);
         if (isReloadedEarly) Load(level, "cave");
         Seconds(1.1f);
-        EXPECT_TRUE(TheSaves().isSavePoint());
+        EXPECT_FALSE(SavePoint::Load().value().isDefault);
 
         Load(level, "cave");
         EXPECT_FLOAT_EQ(At("far").Position().x, isReloadedEarly ? 0 : 7);

@@ -73,7 +73,8 @@ TEST_F(Hud, RowsSurviveMissingMarksExtraOnesAndCountsBeyondThem) {
 }
 
 TEST_F(Hud, CornerButtonsHideWhileAPadIsConnected) {
-    Boot(R"(<object template="hud/pause"/>)");
+    Boot(
+        R"(<object name="fade_die" template="levels/cover" controller="levels/fade_die"/><object template="hud/pause"/>)");
     Plug(1);
     Seconds(1);
     EXPECT_FALSE(At<Button>("pause/open").IsEnabled());

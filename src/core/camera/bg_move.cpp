@@ -1,6 +1,7 @@
 #include "core/camera/bg_move.h"
 
 #include "core/common/tags.h"
+#include "core/common/utils.h"
 #include "platform/storage/document.h"
 
 namespace Varnel::Game {
@@ -12,7 +13,7 @@ constexpr float RESUME_DISTANCE = 3;
 }  // namespace
 
 void BgMove::Datas::Describe(Document<Datas>& doc) {
-    doc.Element("position", &Datas::position).Element("name", &Datas::name);
+    doc.Element("position", &Datas::position, Utils::RequireInLevel).Element("name", &Datas::name);
 }
 
 void BgMove::Describe(Type<BgMove>& type) {

@@ -16,6 +16,14 @@ constexpr float BALLISTIC_MAX_SECONDS = 3;
 
 bool firstRandomSeed = false;
 
+template <class Place>
+void RequireWithinReach(Place place) {
+    for (int axis = 0; axis < Place::length(); ++axis) {
+        if (std::abs(place[axis]) > LEVEL_REACH)
+            throw DataError(fmt::format("{} lies beyond any level", ToText(place)));
+    }
+}
+
 }  // namespace
 
 float RandomRange(float from, float to) {
@@ -60,6 +68,9 @@ int PointOnWhichSideOfLineSegment(Vec3 linePoint1, Vec3 linePoint2, Vec3 point) 
     if (Dot(toPoint, segment) <= 0) return BEFORE_SEGMENT;
     return Length(toPoint) <= Length(segment) ? ON_SEGMENT : BEYOND_SEGMENT;
 }
+
+void RequireInLevel(Vec2 place) { RequireWithinReach(place); }
+void RequireInLevel(Vec3 place) { RequireWithinReach(place); }
 
 bool IsPointInRectangle(Vec2 boxStart, Vec2 boxEnd, Vec2 point) {
     const Vec2 min = glm::min(boxStart, boxEnd);

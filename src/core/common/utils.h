@@ -48,6 +48,12 @@ float BallisticAngle(Vec2 origin, Vec2 target);
 /// The launch velocity that reaches `target` in one to three whole seconds; always in one toward the left.
 Vec2 BallisticVel(Vec2 origin, Vec2 target, float gravityScale);
 
+/// Farther from the origin on any axis, in units, than anything in a level ever stands.
+inline constexpr float LEVEL_REACH = 100000;
+/// Raises a DataError for a place beyond LEVEL_REACH, which can only be a damaged record.
+void RequireInLevel(Vec2 place);
+void RequireInLevel(Vec3 place);
+
 // Objects and text
 
 /// The direct children, or their components of type T where they have one.

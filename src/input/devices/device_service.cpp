@@ -67,11 +67,6 @@ Ref<IControl> InputControl::CheckAllControllsPressed(ButtonPress waitForButton) 
     return nullptr;
 }
 
-void InputControl::OnCheck(Checker& checker) const {
-    for (const BoundEvent* event : {&onNewControl, &onRemoveControl, &onButtonPressControl})
-        event->Check(*this, checker);
-}
-
 void InputControl::OnCreate() {
     SingleDontDestroy::OnCreate();
     if (!IsDestroyed()) LoadControls();

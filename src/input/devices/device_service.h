@@ -38,8 +38,6 @@ public:
     /// As of the last refresh: the pads in their order, then the keyboard.
     const std::vector<InputConnected>& Connected() const { return connected; }
 
-    void OnCheck(Checker& checker) const override;
-
 private:
     static constexpr float REFRESH_REPEAT_TIME = 0.5f;
 

@@ -14,7 +14,7 @@ struct Player {
 
     /// The character.
     int id = 0;
-    int winners = 0;
+    Count winners;
 };
 
 struct Level {

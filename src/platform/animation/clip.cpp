@@ -61,11 +61,16 @@ void ClipEvent::Raise(const Component& sender) const {
 }
 
 void ClipEvent::Check(const Component& sender, Checker& checker) const {
-    if (message.empty()) return calls.Check(sender, checker);
     std::vector<Argument> arguments;
     if (argument) arguments.emplace_back(*argument);
     try {
-        place.Blame([&] { RequireReceiver(sender.Object(), message, arguments); });
+        place.Blame([&] {
+            if (message.empty()) {
+                calls.Verify(sender.Object());
+            } else {
+                RequireReceiver(sender.Object(), message, arguments);
+            }
+        });
     } catch (const DataError& error) {
         checker.Fail(sender, error.what());
     }

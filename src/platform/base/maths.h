@@ -6,7 +6,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Varnel {
@@ -26,6 +28,26 @@ inline const Vec2 RIGHT{1, 0};
 inline const Vec2 UP{0, 1};
 inline const Vec2 DOWN{0, -1};
 inline const Quat NO_ROTATION{1, 0, 0, 0};
+
+/// A sum that stops at the limits of an int rather than wrap around.
+constexpr int SaturatingAdd(int value, int amount) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(int64_t{value} + amount, Limits::min(), Limits::max()));
+}
+
+/// A tally that is kept for good, such as coins or wins. Adding to it saturates, and as text it reads a number beyond
+/// an int as the nearer limit, so that no amount of play, nor an edited file, can make it wrap or turn unreadable.
+struct Count {
+    // Not explicit: a count stands wherever an int does.
+    constexpr Count(int count = 0) : value(count) {}
+    constexpr operator int() const { return value; }
+    constexpr Count& operator+=(int amount) {
+        value = SaturatingAdd(value, amount);
+        return *this;
+    }
+
+    int value;
+};
 
 /// Channels run from 0 to 1. Written as "r g b", "r g b a", "#rrggbb" or "#rrggbbaa".
 struct Color {

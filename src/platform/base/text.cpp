@@ -14,12 +14,18 @@ constexpr std::string_view BLANKS = " \t\r\n";
     throw DataError(fmt::format("\"{}\" is not {}", text, expected));
 }
 
+/// What from_chars makes of the whole text: no error, or why not.
 template <class Number, class... Base>
-bool ReadNumber(std::string_view text, Number& value, Base... base) {
+std::errc ReadWholeNumber(std::string_view text, Number& value, Base... base) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
-    return error == std::errc() && end == text.data() + text.size();
+    return end == text.data() + text.size() ? error : std::errc::invalid_argument;
+}
+
+template <class Number, class... Base>
+bool ReadNumber(std::string_view text, Number& value, Base... base) {
+    return ReadWholeNumber(text, value, base...) == std::errc();
 }
 
 std::vector<float> ReadFloats(std::string_view text) {
@@ -53,6 +59,18 @@ void Parse(std::string_view text, bool& value) {
 
 void Parse(std::string_view text, int& value) {
     if (!ReadNumber(text, value)) Refuse(text, "a whole number");
+}
+
+void Parse(std::string_view text, Count& value) {
+    int number = 0;
+    const std::errc error = ReadWholeNumber(text, number);
+    if (error == std::errc::result_out_of_range) {
+        using Limits = std::numeric_limits<int>;
+        number = Trim(text).starts_with('-') ? Limits::min() : Limits::max();
+    } else if (error != std::errc()) {
+        Refuse(text, "a whole number");
+    }
+    value = number;
 }
 
 void Parse(std::string_view text, float& value) {
@@ -103,6 +121,7 @@ void Parse(std::string_view text, Rect& value) {
 
 std::string ToText(bool value) { return value ? "true" : "false"; }
 std::string ToText(int value) { return std::to_string(value); }
+std::string ToText(Count value) { return ToText(value.value); }
 std::string ToText(float value) { return fmt::format("{}", value); }
 std::string ToText(const std::string& value) { return value; }
 std::string ToText(Vec2 value) { return fmt::format("{} {}", value.x, value.y); }

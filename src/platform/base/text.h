@@ -23,6 +23,7 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 /// the same. A type with both can be a setting, a member of a stored document and a value in a clip or script.
 void Parse(std::string_view text, bool& value);
 void Parse(std::string_view text, int& value);
+void Parse(std::string_view text, Count& value);
 /// Refuses NaN and infinities.
 void Parse(std::string_view text, float& value);
 void Parse(std::string_view text, std::string& value);
@@ -38,6 +39,7 @@ void Parse(std::string_view text, Rect& value);
 
 std::string ToText(bool value);
 std::string ToText(int value);
+std::string ToText(Count value);
 std::string ToText(float value);
 std::string ToText(const std::string& value);
 std::string ToText(Vec2 value);

@@ -1,7 +1,5 @@
 #include "platform/scene/bound_event.h"
 
-#include "platform/scene/checker.h"
-
 namespace Varnel {
 
 void Parse(std::string_view text, BoundEvent& event) {
@@ -58,16 +56,12 @@ void BoundEvent::RaiseWith(const Component& sender, std::span<const Argument> ar
     }
 }
 
-void BoundEvent::Check(const Component& sender, Checker& checker) const {
+void BoundEvent::Verify(const SceneObject& origin) const {
     for (const Call& call : calls) {
-        try {
-            const auto bound = call.Bind(Values::ResolvePath(call.path, sender.Object()));
-            if (!bound || !call.argument) continue;
-            const Argument own(*call.argument);
-            bound.info->CheckArguments({&own, 1}, sender.Object());
-        } catch (const DataError& error) {
-            checker.Fail(sender, error.what());
-        }
+        const auto bound = call.Bind(Values::ResolvePath(call.path, origin));
+        if (!bound || !call.argument) continue;
+        const Argument own(*call.argument);
+        bound.info->CheckArguments({&own, 1}, origin);
     }
 }
 

@@ -23,8 +23,9 @@ public:
         RaiseWith(sender, std::initializer_list<Argument>{Argument(arguments)...});
     }
 
-    /// Reports the calls that would fail.
-    void Check(const Component& sender, Checker& checker) const;
+    /// Raises a DataError for the first call that would fail, raised from `origin`. A setting's calls are checked so
+    /// when it is read, once the tree around them is there.
+    void Verify(const SceneObject& origin) const;
 
     friend void Parse(std::string_view text, BoundEvent& event);
     friend std::string ToText(const BoundEvent& event);

@@ -107,11 +107,21 @@ void MergeSettings(XmlNode& settings, const XmlNode& overrides) {
     }
 }
 
-/// The n-th component of a type in an element overrides the object's n-th, unless it names an index.
+/// The n-th component of a type in an element overrides the object's n-th, or is added after them. An index picks one
+/// that is there, or the next.
 void MergeComponent(XmlNode& object, const XmlNode& overrides, Occurrences& occurrences) {
-    int toSkip = overrides.Get("index", occurrences[overrides.name]++);
-    const auto existing = std::ranges::find_if(
-        object.children, [&](const XmlNode& child) { return child.name == overrides.name && toSkip-- == 0; });
+    const auto isSameType = [&](const XmlNode& child) { return child.name == overrides.name; };
+    const auto present = std::ranges::count_if(object.children, isSameType);
+    auto index = std::ptrdiff_t{occurrences[overrides.name]++};
+    if (const XmlAttribute* given = overrides.Attribute("index")) {
+        index = overrides.Get<int>("index");
+        if (index < 0 || index > present) {
+            given->place.Fail(fmt::format("index=\"{}\" is neither one of the {} <{}> here nor the next", given->value,
+                                          present, overrides.name));
+        }
+    }
+    const auto existing =
+        std::ranges::find_if(object.children, [&](const XmlNode& child) { return isSameType(child) && index-- == 0; });
     const bool exists = existing != object.children.end();
 
     if (overrides.Get<bool>("remove")) {

@@ -59,6 +59,12 @@ std::string_view ElementText(const XmlNode& node);
 const std::vector<XmlNode>& ListItems(const XmlNode& node);
 std::string PathOf(const Tracked* target);
 
+/// A value whose text means something only in its tree, such as a list of calls, and that checks itself there.
+template <class T>
+concept Verified = requires(const T& value, const SceneObject& origin) {
+    value.Verify(origin);
+};
+
 /// A list's text holds its items between commas. The empty text is no reference and no optional.
 template <class T>
 void FromText(T& value, std::string_view text, const SceneObject& origin) {
@@ -80,6 +86,7 @@ void FromText(T& value, std::string_view text, const SceneObject& origin) {
         }
     } else if constexpr (TextValue<T>) {
         Parse(text, value);
+        if constexpr (Verified<T>) value.Verify(origin);
     } else {
         RefuseText(text);
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/storage/xml.h"
@@ -35,6 +36,9 @@ public:
     /// vector of them, which repeats the element.
     template <class M>
     Document& Element(std::string_view name, M T::*member);
+    /// One that has to pass `check`, which raises a DataError for a value that cannot be.
+    template <class M>
+    Document& Element(std::string_view name, M T::*member, std::type_identity_t<void (*)(M)> check);
 
     static const Document& Get() {
         static const Document described = [] {
@@ -187,6 +191,18 @@ Document<T>& Document<T>::Element(std::string_view name, M T::*member) {
         DocumentFields::WriteElements(node, name, record.*member);
     };
     fields.push_back({read, write});
+    return *this;
+}
+
+template <class T>
+template <class M>
+Document<T>& Document<T>::Element(std::string_view name, M T::*member, std::type_identity_t<void (*)(M)> check) {
+    Element(name, member);
+    Field& field = fields.back();
+    field.read = [=, read = std::move(field.read)](const XmlNode& node, T& record) {
+        read(node, record);
+        if (const XmlNode* found = node.Child(name)) found->place.Blame([&] { check(record.*member); });
+    };
     return *this;
 }
 

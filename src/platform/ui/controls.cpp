@@ -20,11 +20,6 @@ constexpr float MOST_STEPS = 100;
 
 void Button::Describe(Type<Button>& type) { type.Base<Selectable>().Setting("onClick", &Button::onClick); }
 
-void Button::OnCheck(Checker& checker) const {
-    Selectable::OnCheck(checker);
-    onClick.Check(*this, checker);
-}
-
 bool Button::OnSubmit() {
     if (!IsInteractable()) return false;
     Flash();
@@ -39,11 +34,6 @@ void Toggle::Describe(Type<Toggle>& type) {
         .Setting("offMark", &Toggle::offMark)
         .Setting("onValueChanged", &Toggle::onValueChanged)
         .Operation("SetOn", &Toggle::SetOn);
-}
-
-void Toggle::OnCheck(Checker& checker) const {
-    Selectable::OnCheck(checker);
-    onValueChanged.Check(*this, checker);
 }
 
 void Toggle::SetOn(bool value) {
@@ -79,11 +69,6 @@ void Slider::Describe(Type<Slider>& type) {
         .Setting("handle", &Slider::handle)
         .Setting("onValueChanged", &Slider::onValueChanged)
         .Operation("SetValue", &Slider::SetValue);
-}
-
-void Slider::OnCheck(Checker& checker) const {
-    Selectable::OnCheck(checker);
-    onValueChanged.Check(*this, checker);
 }
 
 void Slider::SetValue(float newValue) {

@@ -69,10 +69,6 @@ void Selectable::Describe(Type<Selectable>& type) {
         .Operation("SetInteractable", &Selectable::SetInteractable);
 }
 
-void Selectable::OnCheck(Checker& checker) const {
-    for (const BoundEvent* event : {&onSelect, &onDeselect, &onCancel}) event->Check(*this, checker);
-}
-
 void Selectable::OnEnable() { UiSystem::Current().selectables.push_back(this); }
 
 void Selectable::OnDisable() {

@@ -48,7 +48,6 @@ public:
     virtual bool OnSubmit() { return false; }
     virtual bool OnCancel();
     virtual bool OnUpdateSelected() { return false; }
-    void OnCheck(Checker& checker) const override;
 
     bool interactable = true;
 
@@ -96,7 +95,6 @@ public:
     static void Describe(Type<Button>& type);
 
     bool OnSubmit() override;
-    void OnCheck(Checker& checker) const override;
 
     BoundEvent onClick;
 };
@@ -114,7 +112,6 @@ public:
     void SetOnWithoutNotify(bool value);
 
     bool OnSubmit() override;
-    void OnCheck(Checker& checker) const override;
 
 private:
     void OnCreate() override { Show(); }
@@ -141,7 +138,6 @@ public:
     void SetValueWithoutNotify(float newValue);
 
     bool OnMove(MoveDirection direction) override;
-    void OnCheck(Checker& checker) const override;
 
 private:
     void OnCreate() override { Show(); }

@@ -1,5 +1,6 @@
 #include "player/guy/data_guy_property.h"
 
+#include "core/common/utils.h"
 #include "platform/storage/document.h"
 
 namespace Varnel::Game {
@@ -12,7 +13,7 @@ void DataGuyProperty::Describe(Document<DataGuyProperty>& doc) {
         .Element("isHelmet", &DataGuyProperty::isHelmet)
         .Element("isShoes", &DataGuyProperty::isShoes)
         .Element("jetCount", &DataGuyProperty::jetCount)
-        .Element("jetBoxPos", &DataGuyProperty::jetBoxPos)
+        .Element("jetBoxPos", &DataGuyProperty::jetBoxPos, Utils::RequireInLevel)
         .Element("guyName", &DataGuyProperty::guyName)
         .Element("guyId", &DataGuyProperty::guyId);
 }

@@ -11,9 +11,11 @@ VARNEL_REGISTER(UIContinueSavePoint);
 
 namespace {
 
+/// Only the campaign's levels are saved, so a document that names another scene is no saved game.
 std::optional<SavePoint> SavedGame() {
     std::optional<SavePoint> stored = SavePoint::Load();
-    if (!stored || stored->isDefault || !Scene::Exists(stored->levelName)) return std::nullopt;
+    const Ref<ICampaign> campaign = provider<ICampaign>;
+    if (!stored || stored->isDefault || !campaign || !campaign->IsCampaignLevel(stored->levelName)) return std::nullopt;
     return stored;
 }
 

@@ -9,7 +9,8 @@ class SaveDatasManager : public SingleDontDestroy<SaveDatasManager> {
 public:
     static void Describe(Type<SaveDatasManager>& type);
 
-    /// There is a checkpoint or the start of a level to continue from, and the game has that level.
+    /// There is a checkpoint or the start of a level to continue from, and it is a level of the campaign that this
+    /// scene offers. Without a campaign there is nothing to continue.
     bool isSavePoint() const;
     /// Has the menu load that level. Without a saved game it does nothing.
     void OnLoadContinue();

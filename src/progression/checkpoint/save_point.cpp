@@ -1,5 +1,6 @@
 #include "progression/checkpoint/save_point.h"
 
+#include "core/common/utils.h"
 #include "platform/storage/stored_document.h"
 
 namespace Varnel::Game {
@@ -9,8 +10,8 @@ void SavePoint::Describe(Document<SavePoint>& doc) {
         .Element("coinsCollected", &SavePoint::coinsCollected)
         .Element("levelName", &SavePoint::levelName)
         .Element("grenadeCurrentThrow", &SavePoint::grenadeCurrentThrow)
-        .Element("toPosition", &SavePoint::toPosition)
-        .Element("cameraToPosition", &SavePoint::cameraToPosition)
+        .Element("toPosition", &SavePoint::toPosition, Utils::RequireInLevel)
+        .Element("cameraToPosition", &SavePoint::cameraToPosition, Utils::RequireInLevel)
         .Element("teleportName", &SavePoint::teleportName)
         .Element("moveLimitZone", &SavePoint::moveLimitZone)
         .Element("allBgMove", &SavePoint::allBgMove)

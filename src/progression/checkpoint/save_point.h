@@ -24,7 +24,7 @@ struct SavePoint {
     static bool SavePointOnlyLevel(const std::string& level);
     bool SaveToXml() const;
 
-    int coinsCollected = 0;
+    Count coinsCollected;
     std::string levelName;
     /// The grenades of the player who passed the checkpoint. Everyone comes back with as many.
     int grenadeCurrentThrow = 0;

@@ -44,7 +44,7 @@ struct Level {
     /// The scene's name.
     std::string name;
     /// Those of the run that finished it last.
-    int coins = 0;
+    Count coins;
     std::optional<Weapon> weapon;
     std::optional<Blueprint> blueprint;
 };

@@ -5,7 +5,6 @@
 #include "core/loading/fx_loader_view.h"
 #include "player/services/hud.h"
 #include "progression/checkpoint/save_point_data.h"
-#include "progression/coins.h"
 #include "progression/services.h"
 #include "progression/shop/shop_manager.h"
 
@@ -35,7 +34,7 @@ void MapManager::TakeOverRun(const Run& saved) {
     SetCurrentCollectedCoins(saved.coins);
 }
 
-void MapManager::OnCollectCoins(int val) { SetCurrentCollectedCoins(AddCoins(run.coins, val)); }
+void MapManager::OnCollectCoins(int val) { SetCurrentCollectedCoins(SaturatingAdd(run.coins, val)); }
 
 void MapManager::CollectBlueprint(const BlueCollections& part) {
     if (!IsBlueprintCollected(part)) run.blueprints->push_back(part);
@@ -76,7 +75,7 @@ bool MapManager::IsBlueprintCollected(const BlueCollections& part) const {
 
 int MapManager::coinsCollect() const {
     const Level* level = CurrentLevel();
-    return run.coins > 0 || !level ? run.coins : std::max(run.coins, level->coins);
+    return run.coins > 0 || !level ? run.coins : std::max<int>(run.coins, level->coins);
 }
 
 std::optional<Map::Xml::Weapon> MapManager::weaponCollect() const {

@@ -73,7 +73,7 @@ struct Shop {
     static Shop Default();
 
     std::optional<Weapons> weapons;
-    int allCoins = 0;
+    Count allCoins;
     // Absent until the first one is bought.
     std::optional<Furnshings> furnshings;
     std::optional<Shema> shema;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "progression/coins.h"
-
 namespace Varnel::Game {
 
 namespace Xml = Shop::Xml;
@@ -25,10 +23,7 @@ void ShopManager::Describe(Type<ShopManager>& type) {
         .Operation("OnAddedCoins", &ShopManager::OnAddedCoins);
 }
 
-void ShopManager::OnAddedCoins(int val) {
-    int& coins = shop.Open().allCoins;
-    coins = AddCoins(coins, val);
-}
+void ShopManager::OnAddedCoins(int val) { shop.Open().allCoins += val; }
 
 std::span<const Xml::Gun> ShopManager::allGuns() const {
     if (const Xml::Weapons* weapons = OwnedWeapons()) return weapons->guns;

@@ -23,7 +23,7 @@ public:
     /// True once the document is on the disk.
     bool Save() const { return shop.Save(); }
 
-    int allCollectedCoints() const { return shop.document ? shop.document->allCoins : 0; }
+    int allCollectedCoints() const { return shop.document ? shop.document->allCoins.value : 0; }
     /// A payment is a negative amount.
     void OnAddedCoins(int val);
 

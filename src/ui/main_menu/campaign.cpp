@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "ui/main_menu/level_detail_info.h"
 #include "ui/menu/menu_manager.h"
 
 namespace Varnel::Game {
@@ -34,6 +35,10 @@ Ref<Button> Zone::selected() const {
     const auto last =
         std::find_if(buttons.rbegin(), buttons.rend(), [](Ref<Button> button) { return button->interactable; });
     return last == buttons.rend() ? nullptr : *last;
+}
+bool Zone::HoldsLevel(std::string_view sceneName) const {
+    return std::ranges::count(Object().GetAllInTree<LevelDetailInfo>(), sceneName,
+                              [](const Ref<LevelDetailInfo>& card) { return std::string_view(card->level()); }) > 0;
 }
 
 void Zone::OnEnable() {
@@ -84,6 +89,10 @@ void StateSelected::OnButtonZoneRight() {
 }
 
 void StateSelected::OnButtonBack() { MenuManager::instance()->Back(); }
+
+bool StateSelected::IsCampaignLevel(std::string_view sceneName) const {
+    return std::ranges::any_of(zones, [sceneName](const Ref<Zone>& zone) { return zone->HoldsLevel(sceneName); });
+}
 
 Routine StateSelected::ShowArrowsSoon() {
     co_await Wait(ARROWS_DELAY_SECONDS);

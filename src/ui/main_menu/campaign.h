@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/selectable.h"
+#include "progression/services.h"
 
 namespace Varnel::Game {
 
@@ -15,6 +16,8 @@ public:
     void OnButtonLevel(const std::string& levelName);
     /// The button of the furthest level that is unlocked, if there is one.
     Ref<Button> selected() const;
+    /// Whether one of its cards shows that scene.
+    bool HoldsLevel(std::string_view sceneName) const;
 
 private:
     void OnEnable() override;
@@ -22,8 +25,9 @@ private:
     std::vector<Ref<Button>> buttons;
 };
 
-/// Shows one zone of the campaign at a time, and keeps a sensible button selected.
-class StateSelected : public Component {
+/// Shows one zone of the campaign at a time, and keeps a sensible button selected. Its zones are the campaign, for
+/// the whole scene.
+class StateSelected : public Component, public ICampaign {
 public:
     static void Describe(Type<StateSelected>& type);
 
@@ -36,7 +40,10 @@ public:
     void OnButtonZoneRight();
     void OnButtonBack();
 
+    bool IsCampaignLevel(std::string_view sceneName) const override;
+
 private:
+    void OnCreate() override { provider<ICampaign> = this; }
     void OnFirstFrame() override { Start(ShowArrowsSoon()); }
 
     Routine ShowArrowsSoon();

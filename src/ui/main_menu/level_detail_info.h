@@ -13,6 +13,8 @@ class LevelDetailInfo : public Component {
 public:
     static void Describe(Type<LevelDetailInfo>& type);
 
+    const std::string& level() const { return levelName; }
+
 private:
     void OnFirstFrame() override;
     void ShowGun(bool isFound) const;
