@@ -16,11 +16,15 @@ struct Resolution {
 /// The window. Without one (headless play) the same settings are kept for the off-screen picture.
 namespace Display {
 
+/// The longest side of a window or of the off-screen picture, in pixels.
+inline constexpr int MAX_SIDE = 8192;
+
 /// In pixels.
 Vec2 Size();
 /// From small to large, each once.
 std::vector<Resolution> Resolutions();
 Resolution CurrentResolution();
+/// The resolution and full screen are the player's choice, which the next run starts with.
 void SetResolution(Resolution resolution, bool fullScreen);
 bool IsFullScreen();
 void SetFullScreen(bool fullScreen);
