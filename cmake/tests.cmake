@@ -48,7 +48,8 @@ if(TARGET test-platform)
     add_test(NAME test-platform/window
              COMMAND xvfb-run --auto-servernum --server-args "-screen 0 2560x1440x24 -noreset"
                      $<TARGET_FILE:test-platform> --gtest_brief=1 --gtest_filter=*InWindow*)
-    set_tests_properties(test-platform/window PROPERTIES LABELS unit)
+    set_tests_properties(test-platform/window PROPERTIES LABELS unit ENVIRONMENT
+                         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/render/window.supp")
 endif()
 
 varnel_find_sources(sources bench)

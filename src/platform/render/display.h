@@ -13,7 +13,8 @@ struct Resolution {
     bool operator==(const Resolution&) const = default;
 };
 
-/// The window. Without one (headless play) the same settings are kept for the off-screen picture.
+/// The window. Without one (headless play) the same settings are kept for the off-screen picture. The resolution and
+/// full screen that SetResolution and SetFullScreen are given are the player's choice, which the next run starts with.
 namespace Display {
 
 /// The longest side of a window or of the off-screen picture, in pixels.
@@ -24,7 +25,6 @@ Vec2 Size();
 /// From small to large, each once.
 std::vector<Resolution> Resolutions();
 Resolution CurrentResolution();
-/// The resolution and full screen are the player's choice, which the next run starts with.
 void SetResolution(Resolution resolution, bool fullScreen);
 bool IsFullScreen();
 void SetFullScreen(bool fullScreen);

@@ -26,7 +26,8 @@ RenderSystem::RenderSystem(bool hasWindow) {
     if (settings.resolution.width > desktop.width || settings.resolution.height > desktop.height) {
         Log::Info("The window of {}x{} chosen last is larger than the desktop of {}x{}, so it opens as at first start",
                   settings.resolution.width, settings.resolution.height, desktop.width, desktop.height);
-        settings = {};
+        settings.resolution = Settings{}.resolution;
+        settings.isFullScreen = false;
         window->Resize(settings.resolution, false);
     }
     if (settings.isFullScreen) window->Resize(desktop, true);
