@@ -41,12 +41,20 @@ foreach(folder IN LISTS VARNEL_FOLDERS ITEMS editor)
         endif()
         varnel_add_test_executable(test-${folder} SOURCES ${sources} LIBRARIES ${libraries})
         target_link_libraries(test-${folder} PRIVATE GTest::gtest_main)
-        add_test(NAME test-${folder} COMMAND test-${folder} --gtest_brief=1)
+        # Those that open a window run on a screen of their own, below.
+        add_test(NAME test-${folder} COMMAND test-${folder} --gtest_brief=1 --gtest_filter=-*InWindow*)
         set_tests_properties(test-${folder} PROPERTIES LABELS unit)
     endif()
 endforeach()
 if(TARGET test-platform)
     target_link_libraries(test-platform PRIVATE platform-dependencies)
+    # Larger than the game's first window, so that there is room to choose a larger one. Without -noreset the server
+    # starts afresh whenever a test's window closes, and the next window may find none.
+    add_test(NAME test-platform/window
+             COMMAND xvfb-run --auto-servernum --server-args "-screen 0 2560x1440x24 -noreset"
+                     $<TARGET_FILE:test-platform> --gtest_brief=1 --gtest_filter=*InWindow*)
+    set_tests_properties(test-platform/window PROPERTIES LABELS unit ENVIRONMENT
+                         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/render/window.supp")
 endif()
 
 varnel_find_sources(sources bench)

@@ -57,6 +57,10 @@ void EngineTest::Steps(int count) {
     while (Clock::Current().StepCount() < last) engine->Tick();
 }
 
-void EngineTest::Restart() { engine.emplace(EngineOptions::Headless(userFolder, SEED)); }
+void EngineTest::Restart(bool hasWindow) {
+    EngineOptions options = EngineOptions::Headless(userFolder, SEED);
+    options.hasWindow = hasWindow;
+    engine.emplace(options);
+}
 
 }  // namespace Varnel

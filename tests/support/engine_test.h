@@ -33,8 +33,9 @@ protected:
     void Seconds(float seconds);
     /// Runs frames until that many physics steps have passed.
     void Steps(int count = 1);
-    /// Starts a new engine on the same user folder, as a second run of the game would.
-    void Restart();
+    /// Starts a new engine on the same user folder, as a second run of the game would; in a window and with sound if
+    /// asked, which needs a display.
+    void Restart(bool hasWindow = false);
 
     /// The object at a path from the top, or its component. Raises an error if there is none.
     template <class T = SceneObject>

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/render/display_choice.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window/window.h"
 
@@ -11,13 +12,13 @@ namespace Varnel::Display {
 
 namespace {
 
-constexpr int MAX_SIDE = 8192;
 constexpr int MAX_VSYNC_COUNT = 4;
 /// Offered even where the display has no such mode, since a window can take any size.
 constexpr std::array<Resolution, 4> COMMON_SIZES{{{960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}}};
 
 RenderSystem::Settings& Settings() { return RenderSystem::Current().settings; }
 Window* OpenWindow() { return RenderSystem::Current().OpenWindow(); }
+void Remember() { DisplayChoice{Settings().resolution, Settings().isFullScreen}.Save(); }
 
 }  // namespace
 
@@ -44,14 +45,18 @@ void SetResolution(Resolution resolution, bool fullScreen) {
     }
     Settings().isFullScreen = fullScreen;
     if (OpenWindow()) OpenWindow()->Resize(Settings().resolution, fullScreen);
+    Remember();
 }
 
 bool IsFullScreen() { return Settings().isFullScreen; }
 
 void SetFullScreen(bool fullScreen) {
-    if (std::exchange(Settings().isFullScreen, fullScreen) == fullScreen || !OpenWindow()) return;
-    if (fullScreen) Settings().resolution = OpenWindow()->Size();
-    OpenWindow()->Resize(fullScreen ? OpenWindow()->DisplayModes().front() : Settings().resolution, fullScreen);
+    if (std::exchange(Settings().isFullScreen, fullScreen) == fullScreen) return;
+    if (OpenWindow()) {
+        if (fullScreen) Settings().resolution = OpenWindow()->Size();
+        OpenWindow()->Resize(fullScreen ? OpenWindow()->DisplayModes().front() : Settings().resolution, fullScreen);
+    }
+    Remember();
 }
 
 int VSyncCount() { return Settings().vSyncCount; }

@@ -13,8 +13,12 @@ struct Resolution {
     bool operator==(const Resolution&) const = default;
 };
 
-/// The window. Without one (headless play) the same settings are kept for the off-screen picture.
+/// The window. Without one (headless play) the same settings are kept for the off-screen picture. The resolution and
+/// full screen that SetResolution and SetFullScreen are given are the player's choice, which the next run starts with.
 namespace Display {
+
+/// The longest side of a window or of the off-screen picture, in pixels.
+inline constexpr int MAX_SIDE = 8192;
 
 /// In pixels.
 Vec2 Size();

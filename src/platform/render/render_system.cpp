@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/log.h"
+#include "platform/render/display_choice.h"
 #include "platform/render/drawing/overlays.h"
 #include "platform/render/gui_system.h"
 #include "platform/render/renderer.h"
@@ -13,9 +15,24 @@
 namespace Varnel {
 
 RenderSystem::RenderSystem(bool hasWindow) {
+    if (const std::optional<DisplayChoice> choice = DisplayChoice::Load()) {
+        settings.resolution = choice->resolution;
+        settings.isFullScreen = choice->isFullScreen;
+    }
     if (!hasWindow) return;
     window = std::make_unique<Window>(settings.resolution);
+    // As after a move to a smaller screen: a window larger than the desktop could not be seen whole.
+    const Resolution desktop = window->DisplayModes().front();
+    if (settings.resolution.width > desktop.width || settings.resolution.height > desktop.height) {
+        Log::Info("The window of {}x{} chosen last is larger than the desktop of {}x{}, so it opens as at first start",
+                  settings.resolution.width, settings.resolution.height, desktop.width, desktop.height);
+        settings.resolution = Settings{}.resolution;
+        settings.isFullScreen = false;
+        window->Resize(settings.resolution, false);
+    }
+    if (settings.isFullScreen) window->Resize(desktop, true);
     window->SetVSync(settings.vSyncCount > 0);
+    window->Reveal();
 }
 
 RenderSystem::~RenderSystem() = default;

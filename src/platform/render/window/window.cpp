@@ -68,7 +68,6 @@ Window::Window(Resolution size) {
         const SurfacePtr icon(IMG_Load(Package::Current().Locate(ICON).c_str()));
         if (icon) SDL_SetWindowIcon(Handle(), icon.get());
     }
-    SDL_ShowWindow(Handle());
 }
 
 Vec2 Window::PixelSize() const {

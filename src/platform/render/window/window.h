@@ -15,7 +15,8 @@ namespace Varnel {
 /// The game's window, drawn by the graphics card if there is one and by the processor if not.
 class Window {
 public:
-    /// Raises an error with a one-line reason when there is no display.
+    /// Hidden until Reveal, so that it can be set up unseen. Raises an error with a one-line reason when there is no
+    /// display.
     explicit Window(Resolution size);
 
     SDL_Window* Handle() const { return handle.get(); }
@@ -26,6 +27,7 @@ public:
     /// Pictures a second; 0 if unknown.
     int RefreshRate() const;
     void Resize(Resolution size, bool fullScreen);
+    void Reveal() { SDL_ShowWindow(Handle()); }
     void SetVSync(bool isOn);
 
     /// Has `draw` make a picture, and shows it. Nothing is drawn while the window is out of sight.
