@@ -1,7 +1,7 @@
 // How long the processor takes to draw a frame of a real scene, by the size of the window and the number of threads
-// that share the drawing out. The game itself gives a picture a thread for each megapixel, up to one for each core but
-// one. Only the drawing is timed: the game runs a frame between two pictures, outside the time, so that what moves
-// moves. `varnel-bench --benchmark_filter=Drawing` prints the table, in milliseconds a frame.
+// that share the drawing out. The game itself gives a picture a thread for each 1280 x 512 pixels, up to one for each
+// core but one. Only the drawing is timed: the game runs a frame between two pictures, outside the time, so that what
+// moves moves. `varnel-bench --benchmark_filter=Drawing` prints the table, in milliseconds a frame.
 
 #include <benchmark/benchmark.h>
 

@@ -19,8 +19,9 @@ constexpr uint64_t JOB_SHIFT = 2 * BAND_BITS;
 /// More would only add threads that wait on the memory.
 constexpr int MAX_THREADS = 64;
 /// Each thread more costs some time of its own in waking, and in fetching what the others have in their caches,
-/// which a smaller share of a picture does not win back.
-constexpr int PIXELS_PER_THREAD = 1 << 20;
+/// which a smaller share of a picture does not win back: a 1280 x 720 picture is drawn by one thread, one of 3840 x
+/// 2160 by thirteen.
+constexpr int PIXELS_PER_THREAD = 1280 * 512;
 
 uint64_t NextBand(uint64_t ticket) { return ticket & BAND_MASK; }
 uint64_t BandCount(uint64_t ticket) { return ticket >> BAND_BITS & BAND_MASK; }

@@ -20,8 +20,9 @@ public:
     BandWorkers& operator=(const BandWorkers&) = delete;
     ~BandWorkers();
 
-    /// One for each core but one, which is kept for the rest of the game, with a thread for each megapixel of a
-    /// picture; or as many as VARNEL_RENDER_THREADS says, all of them for every picture. Started at the first call.
+    /// One for each core but one, which is kept for the rest of the game, with a thread for each 1280 x 512 pixels
+    /// of a picture; or as many as VARNEL_RENDER_THREADS says, all of them for every picture. Started at the first
+    /// call.
     static BandWorkers& Shared();
 
     int Threads() const { return static_cast<int>(workers.size()) + 1; }

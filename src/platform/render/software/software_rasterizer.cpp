@@ -37,7 +37,7 @@ SoftwareRasterizer::SoftwareRasterizer(BandWorkers* bandWorkers, bool isForOnePi
 
 void SoftwareRasterizer::Begin(PixelRows screenPixels) {
     waiting.clear();
-    waitingRows.clear();
+    reaches.clear();
     screen = screenPixels;
     stamps.BeginPicture(screen.width * screen.height);
     SetTarget(nullptr);
@@ -60,14 +60,20 @@ void SoftwareRasterizer::Finish() {
     workers->Run((height + bandRows - 1) / bandRows, threads, [this, bandRows](int band, int thread) {
         const int top = waitingSpan.top + band * bandRows;
         const Strokes::Rows rowsOfBand{top, std::min(top + bandRows, waitingSpan.bottom)};
+        // What lies under a shape that hides the whole band would be painted for nothing.
+        const PixelBox bandBox{0, rowsOfBand.top, target.width, rowsOfBand.bottom};
+        size_t first = waiting.size();
+        while (first > 0 && reaches[first - 1].hidden.Within(bandBox) != bandBox) --first;
+        // From the last shape that hides the whole band, if there is one.
+        if (first > 0) --first;
         Pixel* row = rows[thread].data();
-        for (size_t i = 0; i < waiting.size(); ++i) {
-            if (waitingRows[i].bottom > rowsOfBand.top && waitingRows[i].top < rowsOfBand.bottom)
+        for (size_t i = first; i < waiting.size(); ++i) {
+            if (reaches[i].rows.bottom > rowsOfBand.top && reaches[i].rows.top < rowsOfBand.bottom)
                 Strokes::Paint(waiting[i], target, rowsOfBand, row);
         }
     });
     waiting.clear();
-    waitingRows.clear();
+    reaches.clear();
 }
 
 template <class Kind>
@@ -79,7 +85,7 @@ void SoftwareRasterizer::Add(const Kind& shape) {
                                   : Strokes::Rows{std::min(waitingSpan.top, shapeRows.top),
                                                   std::max(waitingSpan.bottom, shapeRows.bottom)};
     waiting.push_back(shape);
-    waitingRows.push_back(shapeRows);
+    reaches.push_back({shapeRows, Strokes::HiddenBy(shape)});
 }
 
 void SoftwareRasterizer::Clear(Color color) {

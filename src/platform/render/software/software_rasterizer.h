@@ -45,9 +45,15 @@ private:
     PixelBox clip;
     /// That paint the target.
     int threads = 1;
-    /// What waits to be painted on the target, and the rows of each.
+    /// The rows of a shape that waits, and where it hides what is under it.
+    struct Reach {
+        Strokes::Rows rows;
+        PixelBox hidden;
+    };
+
+    /// What waits to be painted on the target.
     std::vector<Strokes::Shape> waiting;
-    std::vector<Strokes::Rows> waitingRows;
+    std::vector<Reach> reaches;
     Strokes::Rows waitingSpan;
     /// A row for each thread to fetch into.
     std::vector<std::vector<Pixel>> rows;

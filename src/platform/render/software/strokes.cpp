@@ -86,6 +86,14 @@ void Feed::Fetch(Pixel* row, int x, int y, int count) const {
     }
 }
 
+PixelBox HiddenBy(const Fill& shape) { return shape.box; }
+
+PixelBox HiddenBy(const Print& shape) {
+    if (!shape.stamp->IsOpaque() || !shape.shade.IsPlain()) return {};
+    const Bitmap& pixels = shape.stamp->Pixels();
+    return shape.box.Within({shape.left, shape.top, shape.left + pixels.Width(), shape.top + pixels.Height()});
+}
+
 Rows RowsOf(const Fill& shape) { return {shape.box.top, shape.box.bottom}; }
 Rows RowsOf(const Print& shape) { return {shape.box.top, shape.box.bottom}; }
 Rows RowsOf(const Upright& shape) { return {shape.box.top, shape.box.bottom}; }

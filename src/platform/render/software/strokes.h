@@ -81,6 +81,15 @@ struct Rows {
     bool IsEmpty() const { return bottom <= top; }
 };
 
+/// Where the shape sets every pixel to what does not depend on what was there: what it covers there is lost. Empty
+/// for all but a fill and a plain print of an opaque stamp.
+PixelBox HiddenBy(const Fill& shape);
+PixelBox HiddenBy(const Print& shape);
+template <class Kind>
+PixelBox HiddenBy(const Kind&) {
+    return {};
+}
+
 Rows RowsOf(const Fill& shape);
 Rows RowsOf(const Print& shape);
 Rows RowsOf(const Upright& shape);
