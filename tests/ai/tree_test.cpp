@@ -17,6 +17,7 @@ public:
             .Operation("B", &Actor::B)
             .Operation("C", &Actor::C)
             .Operation("Twice", &Actor::Twice)
+            .Message("Bow", &Actor::B)
             .Readable("isReady", &Actor::isReady)
             .Readable("trace", &Actor::trace);
     }
@@ -123,6 +124,7 @@ TEST_F(TreeTest, FaultyDocumentsAreReportedAndTheLevelRunsOn) {
         {In("root", In("sequence", A + Leaf("actionVoid", "B", "actor"))),
          "ActionVoid: wrong component name [actor] for menthod: [B]", "A.."},
         {In("root", Leaf("actionVoid", "C")), "; a; C", ".."},
+        {In("root", Leaf("actionVoid", "Bow")), "there is no such method; a; Bow", ".."},
         {In("root", Leaf("actionProperty", "A")), " --- property don't find: A", ".."},
         {In("root", Leaf("actionProperty", "trace")), "is not a bool", ".."},
     };

@@ -13,6 +13,8 @@ AAction::AAction(ActionTarget named, std::string_view kind) : target(std::move(n
 void AAction::FindMethod(Returns returns) {
     if (isError()) return;
     method = target.component->FindOperation(actionName());
+    // What only messages and clips call is not the component's to offer a tree, as the editor's catalogue holds too.
+    if (method && method.info->isMessageOnly) method = {};
     if (method && method.info->parameterCount == 0 && method.info->returns == returns) return;
     const std::string_view reason = method ? "the method has another shape" : "there is no such method";
     error = fmt::format(" --- {}; {}; {}", reason, target.component->Object().Name(), actionName());

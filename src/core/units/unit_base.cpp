@@ -23,6 +23,7 @@ void UnitBase::Describe(Type<UnitBase>& type) {
         .Operation(HitMessage::MESSAGE, &UnitBase::OnHit)
         .Operation("OnInstancKill", &UnitBase::OnInstancKill)
         .Operation("OnResurrection", &UnitBase::OnResurrection)
+        .Operation("OnTeleported", &UnitBase::OnTeleported)
         .Operation("DestroyMe", &UnitBase::DestroyMe);
 }
 

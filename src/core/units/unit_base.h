@@ -29,7 +29,7 @@ public:
     static inline const Quat HIT_DIRECTION_OYRIGHT{1, 0, 0, 0};
 
     /// Setting: direction. Readables: IsActive, IsGrounded, isJumped, IsMoved, isShoots, isLockJump.
-    /// Operations: OnHit, OnInstancKill, OnResurrection, DestroyMe.
+    /// Operations: OnHit, OnInstancKill, OnResurrection, OnTeleported, DestroyMe.
     static void Describe(Type<UnitBase>& type);
 
     static Vec2 ConvertVelocityToTransformOffset(Vec2 velocity) { return velocity * BODY_SPEED_PROPORTION; }

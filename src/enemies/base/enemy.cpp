@@ -16,7 +16,6 @@ void Enemy::Describe(Type<Enemy>& type) {
         .Setting("isDontUseFlash", &Enemy::isDontUseFlash)
         .Readable("currentEnergy", &Enemy::currentEnergy)
         .Readable("IsEnergy", &Enemy::IsEnergy)
-        .Operation("OnTeleported", &Enemy::OnTeleported)
         .Operation("OnResurrection", &Enemy::OnResurrection)
         .Message("HitDestroy", &Enemy::HitDestroy)
         .Message(PoolManager::PULLED_MESSAGE, &Enemy::OnPulled);

@@ -1,12 +1,14 @@
 #include "ai/editor/components_manager.h"
 
 #include "ai/behavior_ai.h"
+#include "core/units/unit_base.h"
 #include "support/engine_test.h"
 
 namespace Varnel::Game::Behavior {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 class ComponentsManagerTest : public EngineTest {};
@@ -22,6 +24,11 @@ TEST_F(ComponentsManagerTest, AnOverrideIsListedUnderEachClassThatDeclaresIt) {
     EXPECT_THAT(thug.allProperties, Contains("isCanJump"));
     EXPECT_TRUE(std::ranges::is_sorted(thug.allActions));
     EXPECT_FALSE(catalogue.GetActionsFromComponent("BehaviorAI"));
+
+    // Each member comes in the turn of the class that declares it: the teleport notice is the unit base's.
+    EXPECT_THAT(GroupComponentMethods(TypeOf<UnitBase>()).allVoid,
+                ElementsAre("OnResurrection", "OnTeleported", "DestroyMe"));
+    EXPECT_EQ(std::ranges::count(thug.allVoid, "OnTeleported"), 1);
 }
 
 TEST_F(ComponentsManagerTest, NoEnemyOffersWhatOnlyMessagesCall) {
