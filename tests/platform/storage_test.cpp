@@ -195,6 +195,40 @@ TEST_F(StoredTest, WhatIsNoDocumentFileFailsAtOnceAndIsLoggedOnceWithItsPath) {
     EXPECT_EQ(Stored::Load<Shelf>(KEY).record.value().tilt, 2);
 }
 
+TEST_F(StoredTest, ASaveWritesANewDraftWhateverHoldsItsNameAlready) {
+    // An earlier process of the same number may have left anything under the name of this one's draft.
+    const std::filesystem::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
+    const std::filesystem::path elsewhere = userFolder / "elsewhere.txt";
+    // A save that waited for a reader would end the test here.
+    alarm(30);
+    const struct {
+        std::string_view kind;
+        std::function<void()> make;
+        std::optional<std::string> elsewhereAfter;
+    } cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0666), 0); }, std::nullopt},
+        {"a link to nothing yet", [&] { std::filesystem::create_symlink(elsewhere, draft); }, std::nullopt},
+        {"a link to a file",
+         [&] {
+             WriteFileAtomically(elsewhere, "kept");
+             std::filesystem::create_symlink(elsewhere, draft);
+         },
+         "kept"},
+    };
+    for (const auto& [kind, make, elsewhereAfter] : cases) {
+        SCOPED_TRACE(kind);
+        std::filesystem::create_directories(file.parent_path());
+        make();
+        EXPECT_TRUE(Stored::SaveText(KEY, "<shelf/>"));
+        EXPECT_TRUE(is_regular_file(symlink_status(file)));
+        EXPECT_EQ(ReadWholeFile(file), "<shelf/>");
+        EXPECT_FALSE(exists(symlink_status(draft)));
+        EXPECT_EQ(exists(elsewhere) ? std::optional(ReadWholeFile(elsewhere)) : std::nullopt, elsewhereAfter);
+        std::filesystem::remove(elsewhere);
+    }
+    alarm(0);
+}
+
 TEST_F(StoredTest, FailedWritesAreAllReportedAndLoggedOnce) {
     WriteFileAtomically(file.parent_path(), "a file where the folder should be");
     for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(Stored::SaveText(KEY, "text"));

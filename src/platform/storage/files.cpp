@@ -111,7 +111,13 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
     const std::filesystem::path draft = DraftOf(path);
     try {
-        const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        // Only a run that ended early, with the same process number, can have left something under the draft's name:
+        // it goes, bar a folder, and the draft is a new file, never a pipe to wait on or a link to write through.
+        std::error_code unknownKind;
+        if (!std::filesystem::is_directory(std::filesystem::symlink_status(draft, unknownKind))) {
+            std::filesystem::remove(draft);
+        }
+        const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL);
         file.WriteAll(bytes);
         file.Sync();
         std::filesystem::rename(draft, path);
