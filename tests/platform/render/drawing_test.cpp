@@ -230,6 +230,25 @@ TEST_F(DrawingTest, AnyNumberOfThreadsPaintsTheSamePicture) {
     }
 }
 
+TEST_F(DrawingTest, ATurnedViewAfterAnotherPaintsTheFirstBeforeTheSidePictureGrows) {
+    // The steeper view needs a larger side picture than the first, whose turned picture is still to be painted.
+    Show(R"(<object name="a"><SpriteRenderer sprite="quarters"/></object>
+            <object name="steep" rotation="0 0 45"><Camera size="1.5" depth="1" background="0 0 0 0.5"/></object>)");
+    At("camera").SetRotation(RotationZ(10));
+    std::vector<Bitmap> shots;
+    // With several threads first, for the side picture grows only while it is too small.
+    for (const int threads : {3, 1}) {
+        Display::SetResolution({150, 150}, false);
+        BandWorkers workers(threads);
+        RenderSystem::Current().TakeShot(workers);
+        Display::SetResolution({300, 300}, false);
+        shots.push_back(RenderSystem::Current().TakeShot(workers));
+    }
+    EXPECT_TRUE(std::equal(shots[0].Row(0), shots[0].Row(shots[0].Height()), shots[1].Row(0)));
+    // Both views show: the first through the second's half-clear background.
+    EXPECT_GT(Count(shots[1], 0x7F0000), 0);
+}
+
 TEST_F(DrawingTest, OutlinesShowOnlyWhenAskedFor) {
     struct Marked : Component {
         void OnOutline(Outline& pen) const override { pen.FilledBox({0.5f, 0.5f}, {1, 1}, Colors::RED); }
