@@ -92,6 +92,8 @@ bool Stage::DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect pixels
     // It only grows, since a size that changes with every turn would have memory taken and given back every picture.
     if (!sidePicture || glm::any(glm::greaterThan(size, sidePicture->Box().Size()))) {
         const Vec2 room = sidePicture ? glm::max(size, sidePicture->Box().Size()) : size;
+        // An earlier turned view of this picture may still be waiting to be painted from the old one.
+        raster.Finish();
         sidePicture = std::make_unique<Image>(Bitmap(static_cast<int>(room.x), static_cast<int>(room.y)));
     }
     const PixelBox part{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};

@@ -1,4 +1,7 @@
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/render/camera.h"
 #include "platform/render/drawing/overlays.h"
@@ -228,6 +231,54 @@ TEST_F(DrawingTest, AnyNumberOfThreadsPaintsTheSamePicture) {
             }
         }
     }
+}
+
+TEST_F(DrawingTest, ATurnedViewAfterAnotherPaintsTheFirstBeforeTheSidePictureGrows) {
+    // The steeper view needs a larger side picture than the first, whose turned picture is still to be painted.
+    Show(R"(<object name="a"><SpriteRenderer sprite="quarters"/></object>
+            <object name="steep" rotation="0 0 45"><Camera size="1.5" depth="1" background="0 0 0 0.5"/></object>)");
+    At("camera").SetRotation(RotationZ(10));
+    std::vector<Bitmap> shots;
+    // With several threads first, for the side picture grows only while it is too small.
+    for (const int threads : {3, 1}) {
+        Display::SetResolution({150, 150}, false);
+        BandWorkers workers(threads);
+        RenderSystem::Current().TakeShot(workers);
+        Display::SetResolution({300, 300}, false);
+        shots.push_back(RenderSystem::Current().TakeShot(workers));
+    }
+    EXPECT_TRUE(std::equal(shots[0].Row(0), shots[0].Row(shots[0].Height()), shots[1].Row(0)));
+    // Both views show: the first through the second's half-clear background.
+    EXPECT_GT(Count(shots[1], 0x7F0000), 0);
+}
+
+TEST(BandWorkers, DrawWithTheThreadsThatStartedWhereTheSystemAllowsNoMore) {
+    constexpr int BANDS = 20;
+    constexpr uid_t NOBODY = 65534;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // One process for the user, who has this one already, so that no thread can start; as another user for the
+        // superuser, whom the limit does not bind.
+        if (getuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(2);
+        const rlimit one{1, 1};
+        if (setrlimit(RLIMIT_NPROC, &one) != 0) _exit(2);
+        // Were it to wait for ever, it would be ended here.
+        alarm(10);
+        try {
+            BandWorkers workers(8);
+            std::vector<int> painted(BANDS);
+            workers.Run(BANDS, 8, [&painted](int band, int) { ++painted[band]; });
+            _exit(workers.Threads() < 8 && std::ranges::count(painted, 1) == BANDS ? 0 : 1);
+        } catch (...) {
+            // Not on to the other tests in this copy of the process.
+            _exit(3);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot limit the threads here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST_F(DrawingTest, OutlinesShowOnlyWhenAskedFor) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <system_error>
 
 #include "platform/base/log.h"
 
@@ -29,9 +30,19 @@ uint64_t BandCount(uint64_t ticket) { return ticket >> BAND_BITS & BAND_MASK; }
 }  // namespace
 
 BandWorkers::BandWorkers(int threads, int pixels) : pixelsPerThread(std::max(pixels, 0)) {
-    for (int index = 1; index < std::clamp(threads, 1, MAX_THREADS); ++index) {
-        Worker& worker = *workers.emplace_back(std::make_unique<Worker>());
-        worker.thread = std::jthread([this, &worker, index] { Serve(worker, index); });
+    threads = std::clamp(threads, 1, MAX_THREADS);
+    // Room for all at once, since a worker that has started must not be dropped before it is told to stop.
+    workers.reserve(threads - 1);
+    for (int index = 1; index < threads; ++index) {
+        auto worker = std::make_unique<Worker>();
+        try {
+            worker->thread = std::jthread([this, &called = *worker, index] { Serve(called, index); });
+        } catch (const std::system_error& error) {
+            // Where the system allows no more threads, pictures are drawn by those that started.
+            Log::Warning("Only {} of {} threads could be started to draw: {}", Threads(), threads, error.what());
+            return;
+        }
+        workers.push_back(std::move(worker));
     }
 }
 
