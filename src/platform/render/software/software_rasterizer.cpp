@@ -1,7 +1,6 @@
 #include "platform/render/software/software_rasterizer.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Varnel {
 

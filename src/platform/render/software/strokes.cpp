@@ -102,9 +102,6 @@ Rows RowsOf(const Triangle& shape) {
     return {PixelAt(shape.corners[0].y, shape.clip.top, shape.clip.bottom),
             PixelAt(shape.corners[2].y, shape.clip.top, shape.clip.bottom)};
 }
-Rows RowsOf(const Shape& shape) {
-    return std::visit([](const auto& kind) { return RowsOf(kind); }, shape);
-}
 
 void Paint(const Shape& shape, const PixelRows& target, Rows rows, Pixel* row) {
     std::visit([&](const auto& kind) { Paint(kind, target, rows, row); }, shape);

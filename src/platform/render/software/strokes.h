@@ -95,7 +95,6 @@ Rows RowsOf(const Print& shape);
 Rows RowsOf(const Upright& shape);
 Rows RowsOf(const Turned& shape);
 Rows RowsOf(const Triangle& shape);
-Rows RowsOf(const Shape& shape);
 
 /// Paints those of the shape's rows that are among `rows`. `row` has room for the target's width and a group more.
 void Paint(const Fill& shape, const PixelRows& target, Rows rows, Pixel* row);
