@@ -142,15 +142,16 @@ void Window::Open(Resolution size) {
 void Window::ShowFromProcessor(const std::function<void(Rasterizer&)>& draw) {
     SDL_Surface* surface = SDL_GetWindowSurface(Handle());
     if (!surface) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
+    if (!software) software.emplace(&BandWorkers::Shared());
     const Uint32 format = surface->format->format;
     if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
         const int stride = surface->pitch / static_cast<int>(sizeof(Pixel));
-        software.Begin({static_cast<Pixel*>(surface->pixels), surface->w, surface->h, stride});
-        draw(software);
+        software->Begin({static_cast<Pixel*>(surface->pixels), surface->w, surface->h, stride});
+        draw(*software);
     } else {
         Bitmap picture(surface->w, surface->h);
-        software.Begin(picture.Rows());
-        draw(software);
+        software->Begin(picture.Rows());
+        draw(*software);
         SDL_BlitSurface(picture.AsSurface().get(), nullptr, surface, nullptr);
     }
     SDL_UpdateWindowSurface(Handle());

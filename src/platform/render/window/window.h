@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/display.h"
@@ -48,7 +49,8 @@ private:
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> handle{nullptr, SDL_DestroyWindow};
     std::unique_ptr<GpuRasterizer> gpu;
-    SoftwareRasterizer software{&BandWorkers::Shared()};
+    /// Made at the first picture that the processor draws, so that a window drawn by the card starts no threads.
+    std::optional<SoftwareRasterizer> software;
     bool hasShown = false;
 };
 
