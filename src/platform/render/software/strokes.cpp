@@ -18,10 +18,12 @@ Rows Within(Rows rows, const PixelBox& box) { return Within(rows, Rows{box.top, 
 
 }  // namespace
 
-void Paint(const Fill& fill, const PixelRows& target, Rows rows, Pixel*) {
+void Paint(const Fill& fill, const PixelRows& target, Rows rows, Pixel* row) {
     rows = Within(rows, fill.box);
-    for (int y = rows.top; y < rows.bottom; ++y)
-        std::fill_n(target.Row(y) + fill.box.left, fill.box.Width(), fill.color);
+    if (rows.IsEmpty()) return;
+    // Filled once and copied, since a copy of whole rows is much quicker than filling each.
+    std::fill_n(row, fill.box.Width(), fill.color);
+    for (int y = rows.top; y < rows.bottom; ++y) std::copy_n(row, fill.box.Width(), target.Row(y) + fill.box.left);
 }
 
 void Paint(const Print& print, const PixelRows& target, Rows rows, Pixel*) {
