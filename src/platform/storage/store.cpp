@@ -31,7 +31,7 @@ std::optional<std::string> Store::Read(std::string_view key) {
 
 bool Store::Write(std::string_view key, std::string_view bytes) {
     try {
-        if (protectedKeys.contains(key)) throw std::runtime_error("what is stored there could not be read");
+        RequireUnprotected(key);
         WriteFileAtomically(Reach(key), bytes);
         StopsFailing(failingWrites, key);
         return true;
@@ -43,7 +43,7 @@ bool Store::Write(std::string_view key, std::string_view bytes) {
 
 bool Store::Remove(std::string_view key) {
     try {
-        if (protectedKeys.contains(key)) throw std::runtime_error("what is stored there could not be read");
+        RequireUnprotected(key);
         std::filesystem::remove(Reach(key));
         return true;
     } catch (const std::runtime_error& error) {
@@ -70,6 +70,10 @@ std::vector<std::string> Store::KeysBeside(std::string_view key) const {
         Log::Warning("Cannot look beside \"{}\": {}", key, error.what());
     }
     return keys;
+}
+
+void Store::RequireUnprotected(std::string_view key) const {
+    if (protectedKeys.contains(key)) throw std::runtime_error("what is stored there could not be read");
 }
 
 std::filesystem::path Store::FileOf(std::string_view key) const {

@@ -35,6 +35,8 @@ public:
     void Protect(std::string_view key) { protectedKeys.emplace(key); }
 
 private:
+    /// Raises an error for a key whose unreadable text must be kept.
+    void RequireUnprotected(std::string_view key) const;
     std::filesystem::path FileOf(std::string_view key) const;
     /// FileOf, and the first time in a run, the removal of the drafts of it that a killed run left behind.
     std::filesystem::path Reach(std::string_view key);
