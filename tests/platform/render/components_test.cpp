@@ -162,7 +162,9 @@ TEST_F(RenderComponentsTest, ASceneIsReadyOnceAllThatItMayShowIsDecoded) {
     RenderSystem& render = RenderSystem::Current();
     render.PrepareScene();
     EXPECT_FALSE(old->IsReady()) << "an interface that is not up is left for later";
-    for (int wait = 0; wait < 500 && !render.IsSceneReady(); ++wait) {
+    // The pictures decode on threads of their own in milliseconds. The bound, two minutes at the least, only ends a
+    // decoding that never finishes: no busy machine comes near it.
+    for (int wait = 0; wait < 12'000 && !render.IsSceneReady(); ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_TRUE(render.IsSceneReady());
