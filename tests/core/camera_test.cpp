@@ -6,9 +6,6 @@
 namespace Varnel::Game {
 namespace {
 
-using testing::ElementsAre;
-using testing::HasSubstr;
-
 class Followed : public Component, public ICameraTarget {
 public:
     SceneObject& TargetObject() const override { return Object(); }
@@ -112,12 +109,12 @@ TEST_F(CameraTest, ATeleportRightAfterTheLoadHoldsAndChangesTheLimits) {
     EXPECT_THAT(CameraAfterMoving("one", {60, -60}), IsNear(19.5f, -29.5f));
 }
 
-TEST_F(CameraTest, ATeleportToNoUsableUnitIsLoggedAndFreesTheCamera) {
+// The caller, who knows where the name came from, tells of it.
+TEST_F(CameraTest, ATeleportToNoUsableUnitIsRefusedAndFreesTheCamera) {
     Build(ROOM + R"(<object name="point" template="camera/polygon"/>)");
     Frames();
     for (const char* name : {"nowhere", "point"}) {
-        Follower().OnTeleportPosition({70, 7}, name);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name)));
+        EXPECT_FALSE(Follower().OnTeleportPosition({70, 7}, name)) << name;
         EXPECT_EQ(View(), Vec2(70, 7));
         EXPECT_THAT(CameraAfterMoving("one", {75, 5}), IsNear(75, 5));
     }

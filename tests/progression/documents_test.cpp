@@ -102,6 +102,11 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
         {"/Data/spd.xml",
          "<savePoint><levelName>level_1</levelName><guyData><jetBoxPos><x>-100001</x></jetBoxPos>"
          "</guyData></savePoint>"},
+        // Places within that bound, but outside the level named: beyond its end, and below its cellar.
+        {"/Data/spd.xml", "<savePoint><levelName>level_1</levelName><toPosition><x>99999</x></toPosition></savePoint>"},
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_1</levelName><toPosition><x>104.9</x><y>2.69</y></toPosition>"
+         "<cameraToPosition><x>222</x><y>-60</y></cameraToPosition></savePoint>"},
     };
     std::map<std::string, int> copies;
     for (const auto& [key, text] : cases) {
@@ -116,6 +121,54 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
         EXPECT_EQ(Shape("/Data/shop.xml"), NEW_SHOP);
         EXPECT_FALSE(TheSaves().isSavePoint());
     }
+}
+
+TEST_F(DocumentsTest, ACheckpointLoadsWhereItsLevelCanHoldIt) {
+    // level_1's camera zones reach from x -8 to 283 and down to its cellar at y -28: a checkpoint loads up to some way
+    // beyond them. A level that is not packaged is bounded only by the reach of every level.
+    const struct {
+        const char* level;
+        Vec2 player;
+        Vec2 camera;
+        bool loads;
+    } cases[] = {
+        {"level_1", {-8, 3}, {7, 3}, true},
+        {"level_1", {283, 2.7f}, {272, 4}, true},
+        {"level_1", {220.8f, -29.3f}, {222.6f, -26.8f}, true},
+        {"level_1", {299, 2.7f}, {272, 4}, false},
+        {"level_1", {220.8f, -29.3f}, {222.6f, -53}, false},
+        {"cave", {99999, 0}, {-99999, 0}, true},
+    };
+    for (const auto& [level, player, camera, loads] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", level, ToText(player), ToText(camera)));
+        SavePoint record;
+        record.levelName = level;
+        record.toPosition = player;
+        record.cameraToPosition = camera;
+        // A place that would not load again is not saved either.
+        EXPECT_EQ(record.SaveToXml(), loads);
+        Put("/Data/spd.xml", WriteDocument(record));
+        const std::optional<SavePoint> read = SavePoint::Load();
+        EXPECT_EQ(read.has_value(), loads);
+        if (read) {
+            EXPECT_EQ(read->toPosition, player);
+        }
+    }
+    EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("is not saved, as it would not load again")));
+}
+
+TEST_F(DocumentsTest, AGunThatNoListNamesIsToldOnceWithItsPlace) {
+    std::vector<std::string> warnings;
+    const Log::Listener told([&warnings](Log::Level level, std::string_view text) {
+        if (level == Log::Level::warning) warnings.emplace_back(text);
+    });
+    Put("/Data/shop.xml",
+        "<shop>\n<weapons>\n<gun name=\"heavy\"/>\n<gun name=\"laser\"/>\n<gun name=\"uzi_gun\"/>\n"
+        "</weapons>\n</shop>");
+    Boot();
+    for (int crate = 0; crate < 4; ++crate) EXPECT_THAT(TheShop().activeWeapons(), ElementsAre(1, 7));
+    Frames(3);
+    EXPECT_THAT(warnings, ElementsAre("/Data/shop.xml:4: error active guns index: laser"));
 }
 
 TEST_F(DocumentsTest, StoredCoinsStopAtTheBoundsOfTheirCount) {

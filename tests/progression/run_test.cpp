@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "core/camera/zone_limitation.h"
 #include "platform/render/text.h"
 #include "progression/checkpoint/save_point_data.h"
 #include "progression/progression_test.h"
@@ -68,6 +69,26 @@ TEST_F(RunTest, ACheckpointRestoresTheLayersUnlessAReloadComesBeforeTheirRecordi
         Load(level, "cave");
         EXPECT_FLOAT_EQ(At("far").Position().x, isReloadedEarly ? 0 : 7);
     }
+}
+
+TEST_F(RunTest, AStoredCheckpointThatNamesAZoneItsLevelLacksSaysWhereOnce) {
+    const std::string level = R"(
+        <object template="camera/rig"/>
+        <object name="limits"><ZoneLimitation/><object name="main" template="camera/line"/></object>)";
+    std::vector<std::string> warnings;
+    const Log::Listener told([&warnings](Log::Level kind, std::string_view text) {
+        if (kind == Log::Level::warning) warnings.emplace_back(text);
+    });
+    Boot();
+    Put("/Data/spd.xml",
+        "<savePoint>\n<levelName>cave</levelName>\n<moveLimitZone>cellar</moveLimitZone>\n</savePoint>");
+    SavePointData::MakeCheckpoint(SavePoint::Load().value());
+    for (int reload = 0; reload < 3; ++reload) {
+        Load(level, "cave");
+        EXPECT_EQ(At<ZoneLimitation>("limits").CurrentName(), "");
+    }
+    EXPECT_THAT(warnings,
+                ElementsAre("/Data/spd.xml:3: cave has no camera limit \"cellar\", so the camera goes unconfined"));
 }
 
 TEST_F(RunTest, TheStorehouseShowsWhatIsOwned) {

@@ -111,11 +111,12 @@ Vec2 CameraLookPlayer::FollowStep() {
     return zone->Clamp((target - camera) * FOLLOW_SHARE + velocitySum / count * LEAD_TIME);
 }
 
-void CameraLookPlayer::OnTeleportPosition(Vec2 positon, const std::string& limitName) {
+bool CameraLookPlayer::OnTeleportPosition(Vec2 positon, const std::string& limitName) {
     Object().SetPosition2D(positon);
-    zone->OnTeleport(positon, limitName);
+    const bool isHeld = zone->OnTeleport(positon, limitName);
     Object().SkipInterpolation();
     teleportedPosition = positon;
+    return isHeld;
 }
 
 /// A polygon limit reports its lock's own jump as the first move after a teleport. This takes that move back.

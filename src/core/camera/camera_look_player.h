@@ -41,8 +41,9 @@ public:
     void OnRemovePlayer(ICameraTarget& guy);
     int PlayerCount() const { return static_cast<int>(allPlayers.size()); }
 
-    /// Puts the camera at a place inside the limit unit of that name, which confines it from then on.
-    void OnTeleportPosition(Vec2 positon, const std::string& limitName);
+    /// Puts the camera at a place inside the limit unit of that name, which confines it from then on. False when there
+    /// is no such unit, and the camera goes unconfined.
+    bool OnTeleportPosition(Vec2 positon, const std::string& limitName);
 
     void AddClampZone(StopMovingZone& stopZone);
     void ReleaseClampZone(const StopMovingZone& stopZone);

@@ -46,18 +46,16 @@ void ZoneLimitation::PutCameraToUnitZone() {
     if (currentLimitUnit) camLook->Object().SetPosition2D(currentLimitUnit->positinCameraLockZone());
 }
 
-void ZoneLimitation::OnTeleport(Vec2 position, std::string_view limitName) {
+bool ZoneLimitation::OnTeleport(Vec2 position, std::string_view limitName) {
     hasTeleported = true;
     currentLimitUnit = nullptr;
     const auto named =
         std::ranges::find_if(units, [&](const auto& unit) { return unit->Object().Name() == limitName; });
-    if (named == units.end() || !(*named)->HasLock()) {
-        Log::Error("{}: no limit unit \"{}\" to hold the camera", Object().Path(), limitName);
-        return;
-    }
+    if (named == units.end() || !(*named)->HasLock()) return false;
     currentLimitUnit = *named;
     currentLimitUnit->SetPositinCameraLockZone(position);
     PutCameraToUnitZone();
+    return true;
 }
 
 Vec2 ZoneLimitation::Clamp(Vec2 move) { return currentLimitUnit ? currentLimitUnit->Clamp(move) : move; }

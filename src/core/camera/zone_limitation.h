@@ -23,8 +23,9 @@ public:
     void SetPositionLockZone(Vec2 position);
     /// How far beside the players a camera at that place aims.
     Vec2 DisplacementCamera(Vec2 camera);
-    /// A name that gives no unit with a lock is logged, and leaves the camera unconfined.
-    void OnTeleport(Vec2 position, std::string_view limitName);
+    /// False, and the camera unconfined, for a name that gives no unit with a lock: the caller knows where the name
+    /// came from, and says so.
+    bool OnTeleport(Vec2 position, std::string_view limitName);
 
     void SetLimitUnitToCameraMove();
     void PutCameraToUnitZone();

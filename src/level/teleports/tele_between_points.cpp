@@ -108,7 +108,9 @@ State TeleBetweenPoints::StateTeleport() {
     guy->OnTeleportPosition({GuyTeleportPosition(), 0});
     guy->Object().SetActive(true);
     guy->SetDirection({SignOf(guyDirectAfter), 0, 0});
-    SavePointData::MoveToCameraPositon(CameraTeleportPosition(), moveLimitZoneName);
+    if (!SavePointData::MoveToCameraPositon(CameraTeleportPosition(), moveLimitZoneName)) {
+        Log::Error("{}: no limit unit \"{}\" to hold the camera", Object().Path(), moveLimitZoneName);
+    }
     co_yield true;
 
     fade->SetBool(FADE_PARAMETER, false);

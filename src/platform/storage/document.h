@@ -40,6 +40,14 @@ public:
     template <class M>
     Document& Element(std::string_view name, M T::*member, std::type_identity_t<void (*)(M)> check);
 
+    /// Runs `finish` when the reading gets here, so described last once the rest of the record is read, with the
+    /// element that it was read from: to check what no single member shows, by raising a DataError, or to note where a
+    /// member was written. It writes nothing.
+    Document& Finish(void (*finish)(const XmlNode& node, T& record)) {
+        fields.push_back({finish, [](XmlNode&, const T&) {}});
+        return *this;
+    }
+
     static const Document& Get() {
         static const Document described = [] {
             Document document;

@@ -2,8 +2,32 @@
 
 #include "core/common/utils.h"
 #include "platform/storage/stored_document.h"
+#include "progression/checkpoint/level_extent.h"
 
 namespace Varnel::Game {
+namespace {
+
+void NoteZonePlace(const XmlNode& node, SavePoint& record) {
+    const XmlNode* zone = node.Child("moveLimitZone");
+    record.moveLimitZonePlace = zone ? zone->place : node.place;
+}
+
+/// A checkpoint puts the players and the camera where its level can hold them; any other place is a damaged record.
+void RequireInItsLevel(const XmlNode& node, SavePoint& record) {
+    if (record.isOnlyLoadLevel || record.isDefault) return;
+    const std::optional<Rect> extent = LevelExtent(record.levelName);
+    if (!extent) return;
+    for (const auto& [name, place] :
+         {std::pair{"toPosition", record.toPosition}, {"cameraToPosition", record.cameraToPosition}}) {
+        if (extent->Contains(place)) continue;
+        const XmlNode* element = node.Child(name);
+        (element ? element->place : node.place)
+            .Fail(fmt::format("{} lies outside {}, which spans {} to {}", ToText(place), record.levelName,
+                              ToText(extent->Min()), ToText(extent->Max())));
+    }
+}
+
+}  // namespace
 
 void SavePoint::Describe(Document<SavePoint>& doc) {
     doc.Root("savePoint")
@@ -19,7 +43,9 @@ void SavePoint::Describe(Document<SavePoint>& doc) {
         .Element("currentWeaponsCollected", &SavePoint::currentWeaponsCollected)
         .Element("currentBlueprintCollected", &SavePoint::currentBlueprintCollected)
         .Element("isOnlyLoadLevel", &SavePoint::isOnlyLoadLevel)
-        .Element("isDefault", &SavePoint::isDefault);
+        .Element("isDefault", &SavePoint::isDefault)
+        .Finish(NoteZonePlace)
+        .Finish(RequireInItsLevel);
 }
 
 std::optional<SavePoint> SavePoint::Load() { return Stored::Load<SavePoint>(DATA_MAP).record; }

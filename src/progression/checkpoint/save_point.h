@@ -33,6 +33,8 @@ struct SavePoint {
     std::string teleportName;
     /// The camera's limit zone.
     std::string moveLimitZone;
+    /// Where the document names the zone, or would, in a record that was read.
+    std::optional<XmlPlace> moveLimitZonePlace;
     std::vector<BgMove::Datas> allBgMove;
     std::vector<DataGuyProperty> guyData;
     Run::Weapons currentWeaponsCollected;

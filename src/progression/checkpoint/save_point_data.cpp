@@ -61,13 +61,14 @@ std::vector<DataGuyProperty> SavePointData::findGuyDatas() {
     return records;
 }
 
-void SavePointData::MoveToCameraPositon(Vec2 cameraToPosition, const std::string& moveLimitZone,
+bool SavePointData::MoveToCameraPositon(Vec2 cameraToPosition, const std::string& moveLimitZone,
                                         std::span<const BgMove::Datas> allBgMove) {
+    bool isHeld = true;
     if (const Ref<SceneObject> camera = Scene::FindByTag(Tags::TAG_MAIN_CAMERA)) {
         const Ref<CameraLookPlayer> follower = camera->Require<CameraLookPlayer>();
-        if (follower) follower->OnTeleportPosition(cameraToPosition, moveLimitZone);
+        if (follower) isHeld = follower->OnTeleportPosition(cameraToPosition, moveLimitZone);
     }
-    if (allBgMove.empty()) return;
+    if (allBgMove.empty()) return isHeld;
 
     const std::vector<Ref<BgMove>> layers = Scene::FindAll<BgMove>();
     for (const BgMove::Datas& saved : allBgMove) {
@@ -76,6 +77,7 @@ void SavePointData::MoveToCameraPositon(Vec2 cameraToPosition, const std::string
         (*layer)->SetTargetCameraPosition(cameraToPosition);
         (*layer)->SetDatas(saved);
     }
+    return isHeld;
 }
 
 bool SavePointData::IsLockGgForWrite(const BgMove& layer) const {
@@ -136,8 +138,14 @@ void SavePointData::RestoreCurrentCollectedMap() const {
     map->TakeOverRun(run);
 }
 
-void SavePointData::TeleportCamera() const {
-    MoveToCameraPositon(savePoint->cameraToPosition, savePoint->moveLimitZone, savePoint->allBgMove);
+void SavePointData::TeleportCamera() {
+    if (MoveToCameraPositon(savePoint->cameraToPosition, savePoint->moveLimitZone, savePoint->allBgMove)) return;
+    // A checkpoint made here names a zone of the teleport's, which told of it when it moved the camera. One that was
+    // read names a zone of the document's, told once, whatever the reloads.
+    if (const std::optional<XmlPlace> place = std::exchange(savePoint->moveLimitZonePlace, std::nullopt)) {
+        Log::Warning("{}:{}: {} has no camera limit \"{}\", so the camera goes unconfined", place->file, place->line,
+                     savePoint->levelName, savePoint->moveLimitZone);
+    }
 }
 
 }  // namespace Varnel::Game

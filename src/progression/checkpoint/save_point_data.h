@@ -28,8 +28,9 @@ public:
     static Ref<SavePointData> MakeCheckpoint(const SavePoint& record);
 
     static std::vector<DataGuyProperty> findGuyDatas();
-    /// Places the camera, and those parallax layers that have a record.
-    static void MoveToCameraPositon(Vec2 cameraToPosition, const std::string& moveLimitZone,
+    /// Places the camera, and those parallax layers that have a record. False when the scene's camera has no limit of
+    /// that name to hold it.
+    static bool MoveToCameraPositon(Vec2 cameraToPosition, const std::string& moveLimitZone,
                                     std::span<const BgMove::Datas> allBgMove = {});
 
     const SavePoint& Record() const { return *savePoint; }
@@ -45,7 +46,7 @@ private:
 
     void OnResulection() const;
     void RestoreCurrentCollectedMap() const;
-    void TeleportCamera() const;
+    void TeleportCamera();
 
     /// Shared with a run that has been put back from it.
     std::shared_ptr<SavePoint> savePoint = std::make_shared<SavePoint>();

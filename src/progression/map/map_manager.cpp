@@ -4,6 +4,7 @@
 
 #include "core/loading/fx_loader_view.h"
 #include "player/services/hud.h"
+#include "progression/checkpoint/level_extent.h"
 #include "progression/checkpoint/save_point_data.h"
 #include "progression/services.h"
 #include "progression/shop/shop_manager.h"
@@ -90,6 +91,9 @@ void MapManager::OnCreate() {
 }
 
 void MapManager::OnSceneLoaded() {
+    // Read now, while the level loads, rather than at its first checkpoint in play.
+    LevelExtent(Scene::Name());
+
     // A checkpoint of this level puts its own run back, whether it hears of the load before or after this manager.
     const Ref<SavePointData> checkpoint = SavePointData::instance();
     if (checkpoint && checkpoint->IsOfCurrentLevel()) return;

@@ -4,7 +4,9 @@
 
 namespace Varnel::Game::Shop::Xml {
 
-void Gun::Describe(Document<Gun>& doc) { doc.Attribute("name", &Gun::name); }
+void Gun::Describe(Document<Gun>& doc) {
+    doc.Attribute("name", &Gun::name).Finish([](const XmlNode& node, Gun& gun) { gun.place = node.place; });
+}
 
 Gun Gun::MakeNewGun(GunsList gun) { return {GunTable::GunNameById(gun), static_cast<int>(gun)}; }
 
@@ -17,13 +19,17 @@ void Weapons::Describe(Document<Weapons>& doc) { doc.Element("gun", &Weapons::gu
 std::vector<int> Weapons::actives() const {
     std::vector<int> numbers;
     for (const Gun& gun : guns) {
-        if (const int number = GunTable::GunIndedByName(gun.name); number > 0) {
-            numbers.push_back(number);
-        } else {
-            Log::Error("error active guns index: {}", gun.name);
-        }
+        if (const int number = GunTable::GunIndedByName(gun.name); number > 0) numbers.push_back(number);
     }
     return numbers;
+}
+
+void Weapons::ReportUnknown() const {
+    for (const Gun& gun : guns) {
+        if (gun.place && GunTable::GunIndedByName(gun.name) <= 0) {
+            Log::Warning("{}:{}: error active guns index: {}", gun.place->file, gun.place->line, gun.name);
+        }
+    }
 }
 
 std::vector<std::string> Weapons::activesByName() const {

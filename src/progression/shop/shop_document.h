@@ -20,13 +20,17 @@ struct Gun {
     std::string name;
     /// Not stored: it is 0 in a record that was read.
     int Id = 0;
+    /// Where a record that was read stands in its document.
+    std::optional<XmlPlace> place;
 };
 
 struct Weapons {
     static void Describe(Document<Weapons>& doc);
 
-    /// The guns' numbers. A name that is no gun's is logged and left out.
+    /// The guns' numbers. A name that is no gun's is left out: ReportUnknown says so.
     std::vector<int> actives() const;
+    /// Logs each record read from the document whose name is no gun's.
+    void ReportUnknown() const;
     std::vector<std::string> activesByName() const;
 
     /// In the order in which they were added.

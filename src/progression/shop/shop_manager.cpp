@@ -93,6 +93,12 @@ void ShopManager::OnAddedShema(const Xml::ShemaUnit& unit, GunsList finalGun, co
     }
 }
 
+void ShopManager::OnFirstFrame() {
+    shop.Open();
+    // Once, here, rather than each time the guns are counted.
+    if (const Xml::Weapons* weapons = OwnedWeapons()) weapons->ReportUnknown();
+}
+
 void ShopManager::OnCreate() {
     SingleDontDestroy::OnCreate();
     if (!IsDestroyed()) provider<IOwnedGuns> = this;

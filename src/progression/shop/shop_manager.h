@@ -52,7 +52,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFirstFrame() override { shop.Open(); }
+    void OnFirstFrame() override;
 
     /// Null while there are none.
     const Shop::Xml::Weapons* OwnedWeapons() const;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/base/maths.h"
+
+namespace Varnel::Game {
+
+/// How far beyond its camera zones anything of a level may stand: the players stray a view's half width to either
+/// side of the camera, and fall some way below it before they are lost.
+inline constexpr float LEVEL_MARGIN = 25;
+
+/// The box around the corners of a packaged level's camera zones, grown by LEVEL_MARGIN on every side: where its
+/// camera and players can ever be. It is read from the scene's text, without building it, once a run for each level.
+/// None for a name that is no packaged scene, and for a scene that has no camera zones or cannot be read.
+std::optional<Rect> LevelExtent(std::string_view level);
+
+}  // namespace Varnel::Game
