@@ -84,6 +84,8 @@ if(TARGET varnel-play)
     add_test(NAME play/tool/same_pictures
              COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/same_pictures" $<TARGET_FILE:varnel-play>)
     add_test(NAME play/tool/hostile_files COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/hostile_files" $<TARGET_FILE:varnel-play>)
+    add_test(NAME play/tool/pad_only_controls
+             COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/pad_only_controls" $<TARGET_FILE:varnel-play>)
     add_test(NAME play/tool/kept_preferences
              COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/kept_preferences" $<TARGET_FILE:varnel-play>)
 

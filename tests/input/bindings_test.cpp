@@ -43,6 +43,8 @@ TEST_F(Bindings, AFirstStartHasFourKeyboardsOfDistinctKeysAndStoresNothing) {
 
 TEST_F(Bindings, TheDocumentIsWrittenToTheLetter) {
     BootWith(R"(<control type="joy"><key type="throw" joyButton="&lt;&quot;"/><key type="up"/></control>
+                <control type="key"><key type="left" keyValue="A"/><key type="right" keyValue="D"/>
+                  <key type="up" keyValue="W"/><key type="down" keyValue="S"/><key type="jump" keyValue="F"/></control>
                 <control type="key"><key type="left" keyValue="LeftArrow"/><key type="jump"/></control>
                 <control><key keyValue="Q"/></control>)");
     Service().SaveProperty();
@@ -53,6 +55,13 @@ TEST_F(Bindings, TheDocumentIsWrittenToTheLetter) {
       <key type="up" joyButton="" />
    </control>
    <control type="key">
+      <key type="left" keyValue="A" />
+      <key type="right" keyValue="D" />
+      <key type="up" keyValue="W" />
+      <key type="down" keyValue="S" />
+      <key type="jump" keyValue="F" />
+   </control>
+   <control type="key">
       <key type="left" keyValue="LeftArrow" />
       <key type="jump"  />
    </control>
@@ -60,8 +69,8 @@ TEST_F(Bindings, TheDocumentIsWrittenToTheLetter) {
       <key keyValue="Q" />
    </control>
 </controls>)");
-    EXPECT_EQ(Service().keyboardsCount(), 2);
-    EXPECT_EQ(Service().keyboardAll().size(), 1u);
+    EXPECT_EQ(Service().keyboardsCount(), 3);
+    EXPECT_EQ(Service().keyboardAll().size(), 2u);
 }
 
 TEST_F(Bindings, AnUnreadableDocumentIsKeptAndTheDefaultsServe) {
@@ -75,7 +84,13 @@ TEST_F(Bindings, AnUnreadableDocumentIsKeptAndTheDefaultsServe) {
 
 TEST_F(Bindings, ADocumentThatLeavesNoWayThroughTheMenusIsUnreadable) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {R"(<control type="key"><key type="up" keyValue="W"/></control>)", ".2"}, {"<control/>", ".3"}};
+        {"", ""},
+        {R"(<control type="key"><key type="up" keyValue="W"/></control>)", ".2"},
+        {"<control/>", ".3"},
+        // A pad set that cannot confirm, or one beside a keyboard set that cannot steer, still locks the keyboard out.
+        {R"(<control type="joy"/>)", ".4"},
+        {R"(<control type="joy"><key type="jump" joyButton="Z"/></control>)", ".5"},
+        {R"(<control type="joy"><key type="jump" joyButton="A"/></control><control type="key"/>)", ".6"}};
     for (const auto& [sets, copy] : cases) {
         Restart();
         BootWith(sets);
@@ -87,14 +102,37 @@ TEST_F(Bindings, ADocumentThatLeavesNoWayThroughTheMenusIsUnreadable) {
     }
 }
 
+TEST_F(Bindings, APadSetAloneKeepsItsBindingsAndTheDefaultKeyboardsJoinIt) {
+    std::vector<std::string> lines;
+    const Log::Listener logging([&lines](Log::Level, std::string_view text) { lines.emplace_back(text); });
+    const std::string pads = R"(<control type="joy"><key type="jump" joyButton="B"/></control>)";
+    BootWith(pads);
+    EXPECT_EQ(Service().joypad()->JoyJump, "B");
+    EXPECT_EQ(Service().joypad()->JoyFire, "");
+    EXPECT_EQ(Service().keyboardsCount(), 4);
+    EXPECT_EQ(Service().keyboardFirst()->KeyUp, Key::UpArrow);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("no keyboard set")));
+    EXPECT_EQ(Stored(InputControl::DATA_MAP), "<controls>" + pads + "</controls>");
+    EXPECT_EQ(Stored("/Data/controls.xml.unreadable"), "");
+
+    Send(KeyEvent{Key::UpArrow, true});
+    EXPECT_TRUE(InputControl::IsKeyUp(Service().keyboardAll()));
+    Service().SaveProperty();
+    Restart();
+    Boot();
+    EXPECT_EQ(Service().joypad()->JoyJump, "B");
+    EXPECT_EQ(Service().Keyboard(3)->KeyJump, Key::Keypad0);
+}
+
 TEST_F(Bindings, AControlCharacterInABindingIsNotWritten) {
-    BootWith(R"(<control type="joy"><key type="jump" joyButton="&#1;A&#x1F;"/></control>)");
-    EXPECT_EQ(Service().joypad()->JoyJump,
+    BootWith(
+        R"(<control type="joy"><key type="jump" joyButton="A"/><key type="fire" joyButton="&#1;X&#x1F;"/></control>)");
+    EXPECT_EQ(Service().joypad()->JoyFire,
               "\x01"
-              "A\x1F");
+              "X\x1F");
     Service().SaveProperty();
     EXPECT_TRUE(IsStrictXml(Stored(InputControl::DATA_MAP)));
-    EXPECT_THAT(Stored(InputControl::DATA_MAP), testing::HasSubstr(R"(<key type="jump" joyButton="A" />)"));
+    EXPECT_THAT(Stored(InputControl::DATA_MAP), testing::HasSubstr(R"(<key type="fire" joyButton="X" />)"));
 }
 
 TEST_F(Bindings, DamagedDefaultsStillLeaveAPadSet) {

@@ -102,6 +102,26 @@ TEST_F(GunsTest, EachPressThrowsOneGunBackwardAndATeleportDoesNotJamIt) {
     EXPECT_EQ(Carried(), "|||nothing");
 }
 
+TEST_F(GunsTest, APressHeldThroughATeleportThrowsOneGun) {
+    Enter();
+    Take(uzi);
+    Take(heavy);
+    Hold(THROW);
+    Seconds(0.5f);
+    At("Guy").SetActive(false);
+    Frames(3);
+    At("Guy").SetActive(true);
+    Seconds(0.5f);
+    EXPECT_EQ(Carried(), "uzi_gun|||gun");
+    EXPECT_TRUE(Holder().isThrowNow);
+
+    Release(THROW);
+    Seconds(0.5f);
+    EXPECT_FALSE(Holder().isThrowNow);
+    Press(THROW);
+    EXPECT_EQ(Carried(), "|||nothing");
+}
+
 TEST_F(GunsTest, NothingIsThrownWhileTheGameIsPaused) {
     Enter();
     Take(uzi);

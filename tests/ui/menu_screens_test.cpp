@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/loading/names.h"
 #include "input/bindings/input_control.h"
 #include "input/input_test.h"
@@ -130,6 +132,39 @@ TEST_F(MenuScreens, ACaptureThatEndsEarlyGivesTheMenuBack) {
     At("screen/bindings").SetActive(false);
     EXPECT_TRUE(EventSystem::Current());
     EXPECT_EQ(Stored(InputControl::DATA_MAP), "");
+}
+
+TEST_F(MenuScreens, AnEscapeRightAfterACaptureLeavesTheScreen) {
+    Plug(1);
+    // Each ends its capture in the frame that it has fed, the keyboard's slot as its key goes up.
+    const std::pair<const char*, std::function<void()>> captures[] = {
+        {"P2_Input/Input_JUMP",
+         [this] {
+             Tap(Key::Q);
+             Send(KeyEvent{Key::Q, true});
+             Feed(KeyEvent{Key::Q, false});
+         }},
+        {"P1_Input/Input_JUMP",
+         [] {
+             Feed(PadButtonEvent{1, PadButton::X, true});
+         }},
+    };
+    for (const auto& [slot, capture] : captures) {
+        OpenBindingsAt(slot);
+        Slot(slot).StartInputKey();
+        Frames(3);
+        capture();
+        Frames();
+        ASSERT_TRUE(EventSystem::Current()) << slot;
+        Send(KeyEvent{Key::Escape, true});
+        Send(KeyEvent{Key::Escape, false});
+        Seconds(PANEL_SECONDS);
+        EXPECT_FALSE(At<Menu>("screen/bindings").IsOpen()) << slot;
+        EXPECT_TRUE(At<Menu>("screen/options").IsOpen()) << slot;
+    }
+    Seconds(STORE_SECONDS);
+    EXPECT_EQ(Keys(0).KeyJump, Key::Q);
+    EXPECT_EQ(InputControl::instance()->joypad()->JoyJump, "X");
 }
 
 TEST_F(MenuScreens, TheChooserFindsItsWayFromAnUnlistedSizeAndRecoversFromDisabling) {

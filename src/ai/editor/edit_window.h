@@ -3,7 +3,10 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "ai/editor/components_manager.h"
 #include "ai/nodes/composites.h"
@@ -22,6 +25,10 @@ inline constexpr std::string_view COPY_LEAF = "copy", CUT_LEAF = "cut", PASTE = 
 inline constexpr std::string_view ADD_ACTIONS = "Add-Actions:";
 inline constexpr std::array BRANCHES{Selector::NAME, Sequence::NAME,   RandomSelector::NAME,
                                      Inverter::NAME, UntilFalse::NAME, UntilTrue::NAME};
+
+/// The class and member named by a value that holds ADD_ACTIONS anywhere: it is split at every ':' into two parts, and
+/// the second at every '|' into the two names. None for a value of any other shape.
+std::optional<std::pair<std::string_view, std::string_view>> ReadAddActions(std::string_view value);
 }  // namespace MenuValue
 
 /// What the node windows ask of the program that shows them.

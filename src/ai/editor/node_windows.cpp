@@ -10,6 +10,17 @@
 namespace Varnel::Game::Behavior {
 namespace {
 
+/// Every piece between the separators, empty ones too.
+std::vector<std::string_view> Pieces(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(separator, start);
+        pieces.push_back(text.substr(start, end - start));
+        if (end == text.npos) return pieces;
+        start = end + 1;
+    }
+}
+
 constexpr float BUTTON = UnitWindow::IMG_OPIONS_SIZE;
 
 Rect BesideAnchor(Rect content, Vec2 offset, float size = BUTTON) {
@@ -65,9 +76,8 @@ private:
     void EventAddComponent(std::string_view value) {
         if (value == MenuValue::PASTE) {
             ShowPaste();
-        } else if (value.starts_with(MenuValue::ADD_ACTIONS)) {
-            const auto names = Split(value.substr(MenuValue::ADD_ACTIONS.size()), "|");
-            if (names.size() == 2) CreateAction(std::string(names[0]), std::string(names[1]));
+        } else if (const auto names = MenuValue::ReadAddActions(value)) {
+            CreateAction(std::string(names->first), std::string(names->second));
         } else if (std::ranges::count(MenuValue::BRANCHES, value) > 0) {
             ShowAdd(arrang.tree.BuildComponent({.name = std::string(value)}));
         }
@@ -195,6 +205,15 @@ private:
 Rect OptionsButtonRect(Rect content) { return BesideAnchor(content, {-1.1f * BUTTON, -1}); }
 Rect DeleteButtonRect(Rect content) { return BesideAnchor(content, {1.1f * BUTTON, -1}); }
 Rect AddButtonRect(Rect content) { return BesideAnchor(content, {0, content.Max().y - 0.9f * BUTTON}); }
+
+std::optional<std::pair<std::string_view, std::string_view>> MenuValue::ReadAddActions(std::string_view value) {
+    if (value.find(ADD_ACTIONS) == value.npos) return std::nullopt;
+    const auto parts = Pieces(value, ':');
+    if (parts.size() != 2) return std::nullopt;
+    const auto names = Pieces(parts[1], '|');
+    if (names.size() != 2) return std::nullopt;
+    return std::pair(names[0], names[1]);
+}
 
 std::unique_ptr<UnitWindow> MakeWindow(BComponent& node, UnitArrang& arrang) {
     if (auto* leaf = dynamic_cast<AAction*>(&node)) return std::make_unique<WinAction>(*leaf, arrang);

@@ -71,9 +71,11 @@ void UnitArrang::PlaceChildless(UnitWindow& waiting, Row& placed) const {
     if (next == placed.begin()) {
         waiting.PutNextPositionLeft((*next)->rect.Min());
     } else {
+        // The search starts at the left neighbour, which only steps narrower than a window can put in the way.
         waiting.PutNextPositionRight(next[-1]->rect.Min());
-        const auto inTheWay = std::find_if(
-            next, placed.end(), [&](const UnitWindow* other) { return other->IsOverlapsWindows(waiting.rect.Min()); });
+        const auto inTheWay = std::find_if(next - 1, placed.end(), [&](const UnitWindow* other) {
+            return other->IsOverlapsWindows(waiting.rect.Min());
+        });
         for (UnitWindow* moved : std::span(inTheWay, placed.end()))
             moved->TransformCurrentAndChildren(offsetHorizontal());
     }

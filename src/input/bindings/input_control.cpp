@@ -19,7 +19,7 @@ constexpr std::string_view DEF_CONTROL =
     R"(<control type="joy"><key type="fire" joyButton="X" /><key type="jump" joyButton="A" />)"
     R"(<key type="throw" joyButton="Y" /><key type="back" joyButton="B" /></control></controls>)";
 
-/// Raises a DataError for a stored text that would leave the player no way through the menus.
+/// Raises a DataError for a stored text that would leave the keyboard no way through the menus.
 PropertyControls ReadStored(std::string_view text) {
     return PropertyControls::FromPlayerXML(ParseXml(text, InputControl::DATA_MAP));
 }
@@ -86,6 +86,14 @@ void InputControl::OnCreate() {
 void InputControl::LoadProperty() {
     std::optional<PropertyControls> document;
     Stored::LoadText(DATA_MAP, [&](std::string_view text) { document = ReadStored(text); });
+    if (document && !document->HasKeyboardSet()) {
+        // The menus follow the first keyboard set, so the keyboard must never be locked out. The stored text stays as
+        // it is; the first save of the bindings writes the default keyboard sets into it.
+        if (std::optional<PropertyControls> defaults = ReadPackaged()) {
+            document->TakeKeyboardSets(*defaults);
+            Log::Warning("\"{}\" has no keyboard set, so the default ones serve beside its pad set", DATA_MAP);
+        }
+    }
     if (!document) document = ReadPackaged();
     property = document ? std::move(*document) : PropertyControls::FromXML(ParseXml(DEF_CONTROL));
     property.Initialize(pads.get());

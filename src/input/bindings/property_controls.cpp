@@ -1,8 +1,19 @@
 #include "input/bindings/property_controls.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Varnel::Game {
+
+namespace {
+
+/// Whether a pad button answers to the letter.
+bool IsPadLetter(std::string_view letter) {
+    constexpr std::string_view LETTERS[] = {"A", "B", "X", "Y"};
+    return std::ranges::find(LETTERS, letter) != std::end(LETTERS);
+}
+
+}  // namespace
 
 PropertyControls PropertyControls::FromXML(const XmlNode& root) {
     if (root.name != "controls") root.place.Fail("the root element is not <controls>");
@@ -17,15 +28,26 @@ PropertyControls PropertyControls::FromPlayerXML(const XmlNode& root) {
     using enum PropertyKey::KeyType;
     constexpr PropertyKey::KeyType NEEDED[] = {left, right, up, down, jump};
     PropertyControls document = FromXML(root);
-    const auto isPadSet = [](const auto& set) { return set->IsPadSet(); };
-    if (std::ranges::any_of(document.controls, isPadSet)) return document;
-    const auto keyboard = std::ranges::find_if_not(document.controls, isPadSet);
-    const bool isPlayable =
-        keyboard != document.controls.end() && std::ranges::all_of(NEEDED, [&](PropertyKey::KeyType action) {
-            return (*keyboard)->GetKeyKeyboard(action).has_value();
-        });
-    if (!isPlayable) root.place.Fail("there is no pad set, and no keyboard set that binds the directions and jump");
+    const auto keyboard = std::ranges::find_if_not(document.controls, &PropertyControl::IsPadSet);
+    if (keyboard == document.controls.end()) {
+        // The default keyboard sets will serve beside the pads, so the pads need only confirm.
+        const auto pads = std::ranges::find_if(document.controls | std::views::reverse, &PropertyControl::IsPadSet);
+        const bool isPlayable = pads != std::ranges::rend(document.controls) && IsPadLetter((*pads)->GetKeyJoy(jump));
+        if (!isPlayable) root.place.Fail("there is no keyboard set, and no pad set that binds jump");
+        return document;
+    }
+    const bool isPlayable = std::ranges::all_of(
+        NEEDED, [&](PropertyKey::KeyType action) { return (*keyboard)->GetKeyKeyboard(action).has_value(); });
+    if (!isPlayable) root.place.Fail("the first keyboard set does not bind the four directions and jump");
     return document;
+}
+
+bool PropertyControls::HasKeyboardSet() const { return !std::ranges::all_of(controls, &PropertyControl::IsPadSet); }
+
+void PropertyControls::TakeKeyboardSets(PropertyControls& source) {
+    for (auto& set : source.controls) {
+        if (set && !set->IsPadSet()) controls.push_back(std::move(set));
+    }
 }
 
 std::string PropertyControls::ToXML() const {

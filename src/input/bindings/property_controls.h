@@ -15,10 +15,16 @@ class PropertyControls {
 public:
     /// Raises a DataError for anything but a controls document.
     static PropertyControls FromXML(const XmlNode& root);
-    /// FromXML for the player's own document, which must also leave the player a way through the menus: a pad set, or
-    /// a first keyboard set that binds the four directions and jump.
+    /// FromXML for the player's own document, which must also leave the keyboard a way through the menus: a first
+    /// keyboard set that binds the four directions and jump, or no keyboard set at all beside a pad set that binds
+    /// jump, for the default keyboard sets to join.
     static PropertyControls FromPlayerXML(const XmlNode& root);
     std::string ToXML() const;
+
+    /// Whether any set is not a pad set.
+    bool HasKeyboardSet() const;
+    /// Moves the sets of `source` that are not pad sets to the end of this document, before `Initialize`.
+    void TakeKeyboardSets(PropertyControls& source);
 
     /// Readies each set and sorts them into the members below.
     void Initialize(Ref<const IControllerHandling> allPads);

@@ -19,6 +19,8 @@ public:
 
     /// The event shows from the next frame on.
     void Feed(InputEvent event) { pending.push_back(std::move(event)); }
+    /// Whether events have been fed that the next frame will show.
+    bool HasPending() const { return !pending.empty(); }
     void BeginFrame();
     void EndStep();
 

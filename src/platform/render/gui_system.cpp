@@ -58,6 +58,8 @@ void BeginScreenWindow() {
     ImGui::Begin("screen", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse);
+    // The window's padding and border would clip a band off every edge of the screen; its layout keeps them.
+    ImGui::PushClipRect({0, 0}, ImGui::GetIO().DisplaySize, false);
 }
 
 Vertex ToVertex(const ImDrawVert& vertex, const PixelBox& source) {
@@ -99,6 +101,7 @@ void GuiSystem::Update() {
         Guarded(*component, [&component] { component.As<GuiClient>()->OnGui(); });
         ImGui::PopID();
     }
+    ImGui::PopClipRect();
     ImGui::End();
     ImGui::Render();
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/base/time.h"
+#include "platform/input/input_system.h"
 #include "platform/ui/ui_system.h"
 
 namespace Varnel {
@@ -37,7 +39,8 @@ std::vector<Ref<SceneObject>> EventSystem::RaycastAll(Vec2 screenPoint) {
 
 void EventSystem::OnEnable() {
     UiSystem::Current().eventSystems.push_back(this);
-    isWaking = hasBegun;
+    // Whatever press switched it on came before: in this frame, or fed already for the next.
+    if (hasBegun) deafUntilFrame = Clock::Current().FrameCount() + (InputSystem::Current().HasPending() ? 1 : 0);
 }
 
 void EventSystem::OnDisable() { std::erase(UiSystem::Current().eventSystems, this); }
@@ -95,8 +98,8 @@ bool EventSystem::SendUpdate() {
 void EventSystem::ProcessFrame() {
     if (!std::exchange(hasBegun, true) && !selected) Select(firstSelected);
     const Ref<InputModule> module = ChooseModule();
-    // The press that switched the object back on has done its work.
-    if (std::exchange(isWaking, false) || !module) return;
+    // The press that switched the object back on has done its work; any later one is heard.
+    if ((deafUntilFrame && Clock::Current().FrameCount() <= *deafUntilFrame) || !module) return;
 
     isSwitching = module != activeModule;
     Guarded(*module, [&] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/selectable.h"
@@ -55,7 +57,8 @@ private:
     Ref<Selectable> announced;
     Ref<InputModule> activeModule;
     bool hasBegun = false;
-    bool isWaking = false;
+    /// The last frame whose presses came before it was last switched back on.
+    std::optional<uint64_t> deafUntilFrame;
     bool isSwitching = false;
 };
 

@@ -91,6 +91,24 @@ Routine TwoManager::ThrowUntilReleased() {
     isTryThrowGun = isThrowNow = false;
 }
 
+Routine TwoManager::AwaitRelease() {
+    do {
+        co_await Wait(RELEASE_CHECK_INTERVAL);
+    } while (Wearer().IsControlThrow());
+    isTryThrowGun = isThrowNow = false;
+}
+
+// Switching off (a teleport does) ends the routine of a press, but not the press: held through it, it throws no second
+// gun, and it goes on keeping a grenade back if it threw a gun.
+void TwoManager::OnEnable() {
+    if (!isTryThrowGun) return;
+    if (Wearer().IsControlThrow()) {
+        Start(AwaitRelease());
+    } else {
+        isTryThrowGun = isThrowNow = false;
+    }
+}
+
 bool TwoManager::ThrowOneGun() {
     for (const auto& slot : {superGunManager, gunManager2, gunManager1}) {
         if (!slot->IsActiveGun()) continue;

@@ -39,7 +39,7 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-    void OnDisable() override { isTryThrowGun = isThrowNow = false; }
+    void OnEnable() override;
 
     /// The hand that the next gun goes to.
     GunsManager& NextHand() const;
@@ -47,6 +47,7 @@ private:
     /// Selects the movement profile that goes with having just filled that slot.
     void SelectHoldOf(const GunsManager& slot);
     Routine ThrowUntilReleased();
+    Routine AwaitRelease();
     /// Answers whether there was a gun to throw.
     bool ThrowOneGun();
 
@@ -55,6 +56,7 @@ private:
     Ref<GunsManager> superGunManager;
     /// With both hands full, the next gun goes to the first.
     bool addToOne = true;
+    /// From a throw press until its release, even through a time switched off.
     bool isTryThrowGun = false;
 };
 

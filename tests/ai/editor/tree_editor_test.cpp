@@ -6,6 +6,7 @@
 #include "ai/editor/node_windows.h"
 #include "platform/input/input_system.h"
 #include "platform/render/gui_canvas.h"
+#include "platform/render/render_system.h"
 #include "platform/storage/package.h"
 #include "support/engine_test.h"
 
@@ -125,6 +126,50 @@ TEST_F(TreeEditorTest, ParentsSitOverTheirChildrenAndNoWindowsOverlap) {
             EXPECT_GE(WindowAt(row, column).rect.x, WindowAt(row, column - 1).rect.Max().x) << row << ' ' << column;
         }
     }
+}
+
+TEST_F(TreeEditorTest, WhatIsInTheWayOfAChildlessWindowIsSoughtFromItsLeftNeighbour) {
+    const std::string two = "<selector>" + HOP + HOP + "</selector>";
+    Open("<root>" + two + HOP + two + "</root>");
+    UnitArrang& arrang = editor->Arrangement();
+    // Steps narrower than the overlap test: the left neighbour is in the way of the window placed beside it.
+    arrang.additionalOffset = {-10, 0};
+    arrang.OnGUICalculate();
+    EXPECT_EQ(WindowAt(1, 0).rect.x, 235);
+    EXPECT_EQ(WindowAt(2, 0).rect.x, 160);
+    EXPECT_EQ(WindowAt(1, 1).rect.x, 235);
+    EXPECT_EQ(WindowAt(1, 2).rect.x, 535);
+}
+
+TEST_F(TreeEditorTest, TheBackdropAndTheStatusBarReachTheEdgesOfTheScreen) {
+    Open("<root/>");
+    const Bitmap shot = RenderSystem::Current().TakeShot();
+    const int right = shot.Width() - 1, bottom = shot.Height() - 1;
+    const Pixel bar = shot.Row(0)[right / 2], backdrop = shot.Row(bottom)[right / 2];
+    EXPECT_NE(bar, backdrop);
+    EXPECT_NE(backdrop & ~ALPHA_BITS, 0u);
+    for (const int x : {0, 3, right / 2, right - 3, right}) {
+        EXPECT_EQ(shot.Row(0)[x], bar) << x;
+        EXPECT_EQ(shot.Row(bottom)[x], backdrop) << x;
+    }
+    for (const int y : {1, bottom / 2, bottom - 1}) {
+        for (const int x : {0, right}) EXPECT_EQ(shot.Row(y)[x], shot.Row(y)[x == 0 ? 8 : right - 8]) << x << ' ' << y;
+    }
+}
+
+TEST(AddActionsValue, NamesAClassAndAMemberWhereverItStands) {
+    using Names = std::optional<std::pair<std::string_view, std::string_view>>;
+    const std::pair<std::string_view, Names> cases[] = {
+        {"Add-Actions:Dancer|Hop", std::pair("Dancer", "Hop")},
+        {"Leaves Add-Actions:Dancer|Hop", std::pair("Dancer", "Hop")},
+        {"Add-Actions:Dancer|", std::pair("Dancer", "")},
+        {"Add-Actions:Dancer", std::nullopt},
+        {"Add-Actions:Dancer|Hop|Hop", std::nullopt},
+        {"Add-Actions:Dancer|Hop:", std::nullopt},
+        {"Add-Actions::Dancer|Hop", std::nullopt},
+        {"Add-Actions Dancer|Hop", std::nullopt},
+    };
+    for (const auto& [value, names] : cases) EXPECT_EQ(MenuValue::ReadAddActions(value), names) << value;
 }
 
 TEST_F(TreeEditorTest, EachNodeIsFramedInTheWindowSkinAndKnowsItsCell) {
