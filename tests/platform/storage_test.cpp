@@ -1,6 +1,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "platform/storage/stored_document.h"
 #include "support/engine_test.h"
 #include "support/strict_xml.h"
+#include "support/xml_floods.h"
 
 namespace Varnel {
 namespace {
@@ -85,6 +87,28 @@ TEST(Document, IsLenientAboutNamesAndStrictAboutValues) {
     for (const char* text : {"<Shelf/>", "<shelf>", "<shelf tilt='0,7'/>", "<shelf><trophy metal='lead'/></shelf>"}) {
         EXPECT_THROW(ReadDocument<Shelf>(text), DataError) << text;
     }
+}
+
+TEST(Document, IsReadInTimeInProportionToItsSizeWhateverItsShape) {
+    // Each is read in some hundredths of a second. A reader that is slower than linear on any of them takes minutes,
+    // and is stopped here by the processor time that the test has used, which a busy machine does not add to.
+    const itimerval limit{.it_interval = {}, .it_value = {.tv_sec = 20, .tv_usec = 0}};
+    setitimer(ITIMER_PROF, &limit, nullptr);
+    for (const XmlFlood& flood : XmlFloods("shelf", "trophy", size_t{3} << 20)) {
+        std::string failure;
+        try {
+            ReadDocument<Shelf>(flood.text);
+        } catch (const DataError& error) {
+            failure = error.what();
+        }
+        if (flood.failure.empty()) {
+            EXPECT_EQ(failure, "") << flood.shape;
+        } else {
+            EXPECT_THAT(failure, testing::HasSubstr(flood.failure)) << flood.shape;
+        }
+    }
+    const itimerval none{};
+    setitimer(ITIMER_PROF, &none, nullptr);
 }
 
 class StoredTest : public EngineTest {
