@@ -340,5 +340,36 @@ TEST_F(StoredTest, NoKeyLeavesTheUserFolder) {
     }
 }
 
+TEST(UserFolder, IsInTheDataFolderThatAnAbsoluteXdgDataHomeNamesAndOtherwiseInTheHomeFolder) {
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / fmt::format("home.{}", getpid());
+    const std::string elsewhere = (home / "data").string();
+    const auto previous = [](const char* name) {
+        return std::getenv(name) ? std::optional(std::getenv(name)) : std::nullopt;
+    };
+    const std::optional<std::string> dataHomeBefore = previous("XDG_DATA_HOME"), homeBefore = previous("HOME");
+    setenv("HOME", home.c_str(), 1);
+    const std::pair<const char*, std::filesystem::path> cases[] = {
+        {nullptr, home / ".local/share/Varnel"},   {"", home / ".local/share/Varnel"},
+        {"rel", home / ".local/share/Varnel"},     {"./data", home / ".local/share/Varnel"},
+        {elsewhere.c_str(), home / "data/Varnel"},
+    };
+    for (const auto& [dataHome, folder] : cases) {
+        if (dataHome) {
+            setenv("XDG_DATA_HOME", dataHome, 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        // The folder may carry a closing slash.
+        EXPECT_EQ((EngineOptions::ForThisSystem().userFolder / "").parent_path(), folder)
+            << (dataHome ? dataHome : "unset");
+    }
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    };
+    restore("XDG_DATA_HOME", dataHomeBefore);
+    restore("HOME", homeBefore);
+    std::filesystem::remove_all(home);
+}
+
 }  // namespace
 }  // namespace Varnel
