@@ -173,6 +173,35 @@ TEST_F(StoredTest, EveryUnreadableTextIsKeptUnderANameOfItsOwnAndTheFirstAndNewe
                                                testing::Pair("shelf.xml.unreadable.9", "<shelf 9")));
 }
 
+TEST_F(StoredTest, ACopyPlacedByHandUnderAnyNumberIsFollowedAndNoNumberIsReused) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"2147483646", {"2147483647", "2147483648", "2147483649", "2147483650", "2147483651"}},
+        {"99999999999999999999",
+         {"100000000000000000000", "100000000000000000001", "100000000000000000002", "100000000000000000003",
+          "100000000000000000004"}},
+    };
+    for (const auto& [placed, numbers] : cases) {
+        SCOPED_TRACE(placed);
+        std::filesystem::remove_all(file.parent_path());
+        WriteFileAtomically(file.string() + ".unreadable." + placed, "by hand");
+        std::map<std::string, std::string> newest;
+        for (size_t text = 0; text < numbers.size(); ++text) {
+            WriteFileAtomically(file, fmt::format("<shelf {}", text));
+            Restart();
+            warningTexts.clear();
+            EXPECT_EQ(Stored::Load<Shelf>(KEY).outcome, Stored::Outcome::unreadable);
+            const std::string copy = "shelf.xml.unreadable." + numbers[text];
+            EXPECT_THAT(warningTexts, testing::ElementsAre(testing::HasSubstr("copied to \"/Data/" + copy + "\"")));
+            if (text > 0) newest[copy] = fmt::format("<shelf {}", text);
+        }
+        std::map<std::string, std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            if (entry.path() != file) copies[entry.path().filename().string()] = ReadWholeFile(entry.path());
+        }
+        EXPECT_EQ(copies, newest);
+    }
+}
+
 TEST_F(StoredTest, UnreadableTextThatCannotBeCopiedStays) {
     WriteFileAtomically(file, "<shelf");
     std::filesystem::create_directory(file.string() + ".unreadable");
