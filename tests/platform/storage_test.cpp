@@ -202,6 +202,21 @@ TEST_F(StoredTest, ACopyPlacedByHandUnderAnyNumberIsFollowedAndNoNumberIsReused)
     }
 }
 
+TEST_F(StoredTest, ControlCharactersOfAStoredValueReachTheLogWrittenOut) {
+    // A title for the terminal's window and a cleared screen, as character references.
+    WriteFileAtomically(file, "<shelf tilt='&#x1B;]0;T&#x7;&#x1B;[2J'/>");
+    testing::internal::CaptureStderr();
+    Stored::Load<Shelf>(KEY);
+    Log::Warning("{}", "a\x1B[2Jb\x07\r\n\x7F\xC2\x9B\xFF\xC0\xAF\tżółw 😀");
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(written, testing::HasSubstr(R"("\x1B]0;T\x07\x1B[2J" is not a number)"));
+    EXPECT_THAT(written, testing::HasSubstr(R"(a\x1B[2Jb\x07\r\n\x7F\u009B\xFF\xC0\xAF)"
+                                            "\tżółw 😀\n"));
+    EXPECT_EQ(std::ranges::count_if(written, [](char c) { return (c >= 0 && c < 0x20 && c != '\t') || c == 0x7F; }),
+              std::ranges::count(written, '\n'));
+    EXPECT_THAT(warningTexts, testing::ElementsAre(testing::HasSubstr(R"("\x1B]0;T\x07\x1B[2J")"), testing::_));
+}
+
 TEST_F(StoredTest, UnreadableTextThatCannotBeCopiedStays) {
     WriteFileAtomically(file, "<shelf");
     std::filesystem::create_directory(file.string() + ".unreadable");
