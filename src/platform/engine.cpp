@@ -34,7 +34,14 @@ std::filesystem::path PackagedDataFolder() {
 
 /// Where there is none, the answer is one that cannot be written to: the game runs, and its saves fail.
 std::filesystem::path UserFolder() {
-    if (std::optional<std::filesystem::path> folder = UserFolderHere("Varnel")) return std::move(*folder);
+    if (std::optional<std::filesystem::path> folder = UserFolderHere("Varnel")) {
+        // Made for the user alone. Where it cannot be, the saves say why.
+        std::error_code error;
+        if (std::filesystem::create_directories(*folder, error)) {
+            std::filesystem::permissions(*folder, std::filesystem::perms::owner_all, error);
+        }
+        return std::move(*folder);
+    }
     Log::Warning("There is no folder to save in: neither XDG_DATA_HOME nor HOME names one");
     return "/dev/null/Varnel";
 }

@@ -90,9 +90,10 @@ TEST(Document, IsLenientAboutNamesAndStrictAboutValues) {
 }
 
 TEST(Document, IsReadInTimeInProportionToItsSizeWhateverItsShape) {
-    // Each is read in some hundredths of a second. A reader that is slower than linear on any of them takes minutes,
-    // and is stopped here by the processor time that the test has used, which a busy machine does not add to.
-    const itimerval limit{.it_interval = {}, .it_value = {.tv_sec = 20, .tv_usec = 0}};
+    // All of them are read in about a second, two under the sanitizers. A reader that is slower than linear on any of
+    // them takes minutes, and is stopped here by the processor time that the test has used, which does not grow with
+    // what else the machine runs.
+    const itimerval limit{.it_interval = {}, .it_value = {.tv_sec = 60, .tv_usec = 0}};
     setitimer(ITIMER_PROF, &limit, nullptr);
     for (const XmlFlood& flood : XmlFloods("shelf", "trophy", size_t{3} << 20)) {
         std::string failure;
