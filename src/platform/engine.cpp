@@ -1,7 +1,5 @@
 #include "platform/engine.h"
 
-#include <SDL.h>
-
 #include <chrono>
 
 #include "platform/animation/animation_system.h"
@@ -21,6 +19,7 @@
 #include "platform/services/system_language.h"
 #include "platform/storage/package.h"
 #include "platform/storage/store.h"
+#include "platform/storage/user_folder.h"
 #include "platform/ui/ui_system.h"
 
 namespace Varnel {
@@ -33,11 +32,17 @@ std::filesystem::path PackagedDataFolder() {
     return is_directory(beside) ? beside : programFolder.parent_path() / "share/varnel/data";
 }
 
-/// Where none can be made, the answer is one that cannot be written to: the game runs, and its saves fail.
+/// Where there is none, the answer is one that cannot be written to: the game runs, and its saves fail.
 std::filesystem::path UserFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, "Varnel"), &SDL_free);
-    if (folder) return folder.get();
-    Log::Warning("There is no folder to save in: {}", SDL_GetError());
+    if (std::optional<std::filesystem::path> folder = UserFolderHere("Varnel")) {
+        // Made for the user alone. Where it cannot be, the saves say why.
+        std::error_code error;
+        if (std::filesystem::create_directories(*folder, error)) {
+            std::filesystem::permissions(*folder, std::filesystem::perms::owner_all, error);
+        }
+        return std::move(*folder);
+    }
+    Log::Warning("There is no folder to save in: neither XDG_DATA_HOME nor HOME names one");
     return "/dev/null/Varnel";
 }
 

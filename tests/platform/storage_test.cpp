@@ -1,6 +1,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "platform/storage/stored_document.h"
 #include "support/engine_test.h"
 #include "support/strict_xml.h"
+#include "support/xml_floods.h"
 
 namespace Varnel {
 namespace {
@@ -87,6 +89,29 @@ TEST(Document, IsLenientAboutNamesAndStrictAboutValues) {
     }
 }
 
+TEST(Document, IsReadInTimeInProportionToItsSizeWhateverItsShape) {
+    // All of them are read in about a second, two under the sanitizers. A reader that is slower than linear on any of
+    // them takes minutes, and is stopped here by the processor time that the test has used, which does not grow with
+    // what else the machine runs.
+    const itimerval limit{.it_interval = {}, .it_value = {.tv_sec = 60, .tv_usec = 0}};
+    setitimer(ITIMER_PROF, &limit, nullptr);
+    for (const XmlFlood& flood : XmlFloods("shelf", "trophy", size_t{3} << 20)) {
+        std::string failure;
+        try {
+            ReadDocument<Shelf>(flood.text);
+        } catch (const DataError& error) {
+            failure = error.what();
+        }
+        if (flood.failure.empty()) {
+            EXPECT_EQ(failure, "") << flood.shape;
+        } else {
+            EXPECT_THAT(failure, testing::HasSubstr(flood.failure)) << flood.shape;
+        }
+    }
+    const itimerval none{};
+    setitimer(ITIMER_PROF, &none, nullptr);
+}
+
 class StoredTest : public EngineTest {
 protected:
     static constexpr std::string_view KEY = "/Data/shelf.xml";
@@ -147,6 +172,50 @@ TEST_F(StoredTest, EveryUnreadableTextIsKeptUnderANameOfItsOwnAndTheFirstAndNewe
                                                testing::Pair("shelf.xml.unreadable.7", "<shelf 7"),
                                                testing::Pair("shelf.xml.unreadable.8", "<shelf 8"),
                                                testing::Pair("shelf.xml.unreadable.9", "<shelf 9")));
+}
+
+TEST_F(StoredTest, ACopyPlacedByHandUnderAnyNumberIsFollowedAndNoNumberIsReused) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"2147483646", {"2147483647", "2147483648", "2147483649", "2147483650", "2147483651"}},
+        {"99999999999999999999",
+         {"100000000000000000000", "100000000000000000001", "100000000000000000002", "100000000000000000003",
+          "100000000000000000004"}},
+    };
+    for (const auto& [placed, numbers] : cases) {
+        SCOPED_TRACE(placed);
+        std::filesystem::remove_all(file.parent_path());
+        WriteFileAtomically(file.string() + ".unreadable." + placed, "by hand");
+        std::map<std::string, std::string> newest;
+        for (size_t text = 0; text < numbers.size(); ++text) {
+            WriteFileAtomically(file, fmt::format("<shelf {}", text));
+            Restart();
+            warningTexts.clear();
+            EXPECT_EQ(Stored::Load<Shelf>(KEY).outcome, Stored::Outcome::unreadable);
+            const std::string copy = "shelf.xml.unreadable." + numbers[text];
+            EXPECT_THAT(warningTexts, testing::ElementsAre(testing::HasSubstr("copied to \"/Data/" + copy + "\"")));
+            if (text > 0) newest[copy] = fmt::format("<shelf {}", text);
+        }
+        std::map<std::string, std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            if (entry.path() != file) copies[entry.path().filename().string()] = ReadWholeFile(entry.path());
+        }
+        EXPECT_EQ(copies, newest);
+    }
+}
+
+TEST_F(StoredTest, ControlCharactersOfAStoredValueReachTheLogWrittenOut) {
+    // A title for the terminal's window and a cleared screen, as character references.
+    WriteFileAtomically(file, "<shelf tilt='&#x1B;]0;T&#x7;&#x1B;[2J'/>");
+    testing::internal::CaptureStderr();
+    Stored::Load<Shelf>(KEY);
+    Log::Warning("{}", "a\x1B[2Jb\x07\r\n\x7F\xC2\x9B\xFF\xC0\xAF\tżółw 😀");
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(written, testing::HasSubstr(R"("\x1B]0;T\x07\x1B[2J" is not a number)"));
+    EXPECT_THAT(written, testing::HasSubstr(R"(a\x1B[2Jb\x07\r\n\x7F\u009B\xFF\xC0\xAF)"
+                                            "\tżółw 😀\n"));
+    EXPECT_EQ(std::ranges::count_if(written, [](char c) { return (c >= 0 && c < 0x20 && c != '\t') || c == 0x7F; }),
+              std::ranges::count(written, '\n'));
+    EXPECT_THAT(warningTexts, testing::ElementsAre(testing::HasSubstr(R"("\x1B]0;T\x07\x1B[2J")"), testing::_));
 }
 
 TEST_F(StoredTest, UnreadableTextThatCannotBeCopiedStays) {
@@ -314,6 +383,37 @@ TEST_F(StoredTest, NoKeyLeavesTheUserFolder) {
         EXPECT_FALSE(Store::Current().Write(key, "text")) << key;
         EXPECT_EQ(Store::Current().Read(key), std::nullopt) << key;
     }
+}
+
+TEST(UserFolder, IsInTheDataFolderThatAnAbsoluteXdgDataHomeNamesAndOtherwiseInTheHomeFolder) {
+    const std::filesystem::path home = std::filesystem::temp_directory_path() / fmt::format("home.{}", getpid());
+    const std::string elsewhere = (home / "data").string();
+    const auto previous = [](const char* name) {
+        return std::getenv(name) ? std::optional(std::getenv(name)) : std::nullopt;
+    };
+    const std::optional<std::string> dataHomeBefore = previous("XDG_DATA_HOME"), homeBefore = previous("HOME");
+    setenv("HOME", home.c_str(), 1);
+    const std::pair<const char*, std::filesystem::path> cases[] = {
+        {nullptr, home / ".local/share/Varnel"},   {"", home / ".local/share/Varnel"},
+        {"rel", home / ".local/share/Varnel"},     {"./data", home / ".local/share/Varnel"},
+        {elsewhere.c_str(), home / "data/Varnel"},
+    };
+    for (const auto& [dataHome, folder] : cases) {
+        if (dataHome) {
+            setenv("XDG_DATA_HOME", dataHome, 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        // The folder may carry a closing slash.
+        EXPECT_EQ((EngineOptions::ForThisSystem().userFolder / "").parent_path(), folder)
+            << (dataHome ? dataHome : "unset");
+    }
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    };
+    restore("XDG_DATA_HOME", dataHomeBefore);
+    restore("HOME", homeBefore);
+    std::filesystem::remove_all(home);
 }
 
 }  // namespace

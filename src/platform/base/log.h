@@ -11,6 +11,8 @@ namespace Varnel::Log {
 
 enum class Level { info, warning, error };
 
+/// One line to standard error and to every listener. Control characters in it, and bytes that are not UTF-8, are
+/// written out (\x1B, \n, \u009B), so that no value that a line quotes can act on a terminal.
 void Write(Level level, std::string_view text);
 
 template <class... Args>

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 
 #include "platform/base/log.h"
 #include "platform/storage/store.h"
@@ -17,35 +15,50 @@ constexpr std::string_view ASIDE_END = ".unreadable";
 /// start cannot fill the folder.
 constexpr int NEWEST_COPIES = 4;
 
+/// The copies' numbers are decimal texts of any length, so that there is always a next one: a copy placed by hand
+/// under a large number can only make the next copy's number larger, never have it reuse one.
+bool IsBefore(std::string_view number, std::string_view other) {
+    return number.size() != other.size() ? number.size() < other.size() : number < other;
+}
+
+std::string After(std::string number) {
+    auto digit = number.rbegin();
+    for (; digit != number.rend() && *digit == '9'; ++digit) *digit = '0';
+    if (digit == number.rend()) return '1' + number;
+    ++*digit;
+    return number;
+}
+
 /// The number of `key` among the copies whose first is `first` ("<key>.unreadable", then "<key>.unreadable.2" and on),
-/// or 0 for a key that is no copy.
-int CopyNumber(std::string_view key, std::string_view first) {
-    if (key == first) return 1;
-    if (!key.starts_with(first) || key.size() < first.size() + 2 || key[first.size()] != '.') return 0;
+/// or none for a key that is no copy.
+std::optional<std::string> CopyNumber(std::string_view key, std::string_view first) {
+    if (key == first) return "1";
+    if (!key.starts_with(first) || key.size() < first.size() + 2 || key[first.size()] != '.') return std::nullopt;
     key.remove_prefix(first.size() + 1);
-    int number = 0;
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-    const bool isPlain = error == std::errc() && end == key.data() + key.size() && key[0] != '0';
-    // The largest number would leave none for the next copy.
-    return isPlain && number > 1 && number < std::numeric_limits<int>::max() ? number : 0;
+    const bool isPlain =
+        key[0] != '0' && key != "1" && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; });
+    return isPlain ? std::optional<std::string>(key) : std::nullopt;
 }
 
 /// Copies the unreadable text of `key` to a name of its own, unless the newest copy holds it already, and gives that
-/// name; none when it cannot be copied.
+/// name; none when it cannot be copied. Of the earlier copies, the first and the newest stay.
 std::optional<std::string> SetAside(Store& store, std::string_view key, std::string_view text) {
     const std::string first = std::string(key) + std::string(ASIDE_END);
-    std::vector<int> numbers;
+    std::vector<std::string> numbers;
     for (const std::string& other : store.KeysBeside(first)) {
-        if (const int number = CopyNumber(other, first)) numbers.push_back(number);
+        if (std::optional<std::string> number = CopyNumber(other, first)) numbers.push_back(std::move(*number));
     }
-    std::ranges::sort(numbers);
-    const auto name = [&](int number) { return number == 1 ? first : fmt::format("{}.{}", first, number); };
+    std::ranges::sort(numbers, IsBefore);
+    const auto name = [&](std::string_view number) {
+        return number == "1" ? first : fmt::format("{}.{}", first, number);
+    };
 
     if (!numbers.empty() && store.Read(name(numbers.back())) == text) return name(numbers.back());
-    const int next = numbers.empty() ? 1 : numbers.back() + 1;
+    const std::string next = numbers.empty() ? "1" : After(numbers.back());
     if (!store.Write(name(next), text)) return std::nullopt;
-    for (const int old : numbers) {
-        if (old != 1 && old <= next - NEWEST_COPIES) store.Remove(name(old));
+    const size_t kept = std::min(numbers.size(), size_t{NEWEST_COPIES - 1});
+    for (auto old = numbers.begin(); old != numbers.end() - static_cast<ptrdiff_t>(kept); ++old) {
+        if (*old != "1") store.Remove(name(*old));
     }
     return name(next);
 }

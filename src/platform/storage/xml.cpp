@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 namespace Varnel {
 namespace {
 
 constexpr int MAX_DEPTH = 128;
+constexpr size_t FEW_ATTRIBUTES = 8;
 
 /// Places are copied freely, so they share file names that last as long as the program.
 std::string_view Interned(std::string_view file) {
@@ -41,11 +43,23 @@ private:
     XmlNode Read(pugi::xml_node element, int depth) const {
         XmlNode node{.name = element.name(), .place = PlaceOf(element.name())};
         if (depth > MAX_DEPTH) node.place.Fail("elements are nested too deep");
-        for (const pugi::xml_attribute attribute : element.attributes()) {
+        const auto attributes = element.attributes();
+        const auto count = static_cast<size_t>(std::distance(attributes.begin(), attributes.end()));
+        node.attributes.reserve(count);
+        // Beyond a few, names are looked up in a set, so that even an element with a great many is read in linear
+        // time. They lie in the parsed buffer, which outlives the reading.
+        std::unordered_set<std::string_view> names;
+        if (count > FEW_ATTRIBUTES) names.reserve(count);
+        for (const pugi::xml_attribute attribute : attributes) {
             const XmlPlace place = PlaceOf(attribute.name());
-            if (node.Attribute(attribute.name())) place.Fail(fmt::format("\"{}\" is given twice", attribute.name()));
+            const bool isRepeated = count > FEW_ATTRIBUTES ? !names.emplace(attribute.name()).second
+                                                           : node.Attribute(attribute.name()) != nullptr;
+            if (isRepeated) place.Fail(fmt::format("\"{}\" is given twice", attribute.name()));
             node.attributes.push_back({attribute.name(), attribute.value(), place});
         }
+        // Made to measure, as a list grown by doubling gives its memory back and takes more each time.
+        node.children.reserve(
+            static_cast<size_t>(std::ranges::count(element.children(), pugi::node_element, &pugi::xml_node::type)));
         for (const pugi::xml_node child : element.children()) {
             if (child.type() == pugi::node_element) {
                 node.children.push_back(Read(child, depth + 1));
