@@ -7,6 +7,8 @@
 #include "level/switches/switch_kinds.h"
 #include "level/visuals/mesh_effects.h"
 #include "level/visuals/pixel_camera.h"
+#include "platform/render/display.h"
+#include "platform/render/render_system.h"
 #include "support/engine_test.h"
 
 namespace Varnel::Game {
@@ -117,6 +119,20 @@ TEST_F(ScriptingTest, ThePixelCameraFollowsItsSizeAndGivesTheScreenBack) {
     EXPECT_EQ(At<Camera>("view").target.PixelSize(), Vec2(213, 120));
     At("pixels").SetActive(false);
     EXPECT_FALSE(At<Camera>("view").target);
+}
+
+TEST_F(ScriptingTest, ThePixelCameraFillsALargeScreenToItsLastRow) {
+    Display::SetResolution({3840, 2160}, false);
+    Load(R"(<object name="view"><Camera background="#ffffff"/></object>
+            <object name="pixels"><PixelCamera TargetCamera="/view"/></object>)");
+    Frames();
+    const Bitmap shot = RenderSystem::Current().TakeShot();
+    // Each row as white as the view behind it.
+    for (const int y : {0, 1079, 2152, 2159}) {
+        const std::span<const Pixel> row(shot.Row(y), 3840);
+        EXPECT_EQ(std::ranges::count_if(row, [](Pixel pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }), 3840)
+            << "row " << y;
+    }
 }
 
 }  // namespace

@@ -6,9 +6,6 @@ namespace Varnel::Game {
 
 namespace {
 
-// Each display lies far below the level and apart from the others, so that its camera sees only its own quad.
-constexpr float DISPLAY_SPACING = 1000;
-constexpr float DISPLAY_Y = -99999;
 constexpr float QUAD_DEPTH = 1;
 constexpr float FAR_CLIP = 2;
 
@@ -24,7 +21,6 @@ void PixelCamera::Describe(Type<PixelCamera>& type) {
 }
 
 void PixelCamera::OnEnable() {
-    m_cameraIndex = _cameraCount++;
     if (TargetCamera) {
         TargetCameras = {TargetCamera};
         TargetCamera = nullptr;
@@ -66,11 +62,14 @@ void PixelCamera::UpdateTexture(bool p_forceRefresh) {
 }
 
 void PixelCamera::ShowLike(const Camera& model) {
+    // The display's camera sees only its own quad, and the quad is seen by no other camera, so the display can stand at
+    // the origin. Far away, a step of a float would come to several pixels of a large screen and leave rows unpainted.
     Object().SetLocalScale(Vec3(1));
-    Object().SetPosition({DISPLAY_SPACING * static_cast<float>(m_cameraIndex), DISPLAY_Y, 0});
+    Object().SetPosition(Vec3(0));
 
     Ref<Camera> camera = Get<Camera>();
     if (!camera) camera = &Object().Add<Camera>();
+    camera->isSecluded = true;
     camera->SetEnabled(true);
     camera->size = 0.5f;
     camera->farClip = FAR_CLIP;

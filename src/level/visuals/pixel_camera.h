@@ -8,7 +8,7 @@
 namespace Varnel::Game {
 
 /// Has cameras draw into a small picture, and shows that enlarged with hard pixels.
-/// It needs an object of its own: it moves that far out of the level and destroys its children.
+/// It needs an object of its own: it moves that to the origin and destroys its children.
 class PixelCamera : public Component {
 public:
     /// Which side is given; the other follows from the screen's proportions.
@@ -40,9 +40,6 @@ private:
     void ShowLike(const Camera& model);
     void ApplyMaterial();
 
-    static inline int _cameraCount = 0;
-
-    int m_cameraIndex = 0;
     Texture m_texture;
     Ref<MeshRenderer> m_quad;
 };

@@ -32,6 +32,9 @@ public:
     float farClip = 1000;
     /// None draws to the screen.
     Texture target;
+    /// Draws only the renderers on or below the camera's object, which no other camera draws then. Such a camera
+    /// needs no room of its own in the world, so it may stand near the origin, where positions are finest.
+    bool isSecluded = false;
 
     /// The viewport in pixels from the top left of the screen or the target.
     Rect PixelArea() const;

@@ -1,6 +1,7 @@
 #include "platform/render/stage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "platform/render/camera.h"
@@ -41,6 +42,8 @@ void Stage::Draw(Rasterizer& raster) {
     std::vector<Camera*> ordered = cameras;
     std::ranges::stable_sort(ordered, {}, &Camera::depth);
     if (std::ranges::none_of(ordered, CoversScreen)) raster.Clear(Colors::BLACK);
+    secluded.clear();
+    std::ranges::copy_if(ordered, std::back_inserter(secluded), &Camera::isSecluded);
     snapper.BeginPicture();
     for (const Camera* camera : ordered) DrawView(raster, *camera);
     raster.SetTarget(nullptr);
@@ -73,8 +76,15 @@ void Stage::DrawRenderers(Rasterizer& raster, const Camera& camera, Rect seen, f
     const Rect nearby = Rect::Around(seen.Center(), seen.Size() + 2 * CULLING_MARGIN);
     for (const Renderer* renderer : RenderersIn(nearby, farthest)) {
         if (camera.target && renderer->material.texture == camera.target) continue;
+        if (!secluded.empty() && !IsSeenBy(*renderer, camera)) continue;
         Guarded(*renderer, [&] { renderer->Draw(raster, snapper.ViewFor(renderer->Object(), view)); });
     }
+}
+
+bool Stage::IsSeenBy(const Renderer& renderer, const Camera& camera) const {
+    if (camera.isSecluded) return renderer.Object().IsInside(camera.Object());
+    return std::ranges::none_of(secluded,
+                                [&](const Camera* other) { return renderer.Object().IsInside(other->Object()); });
 }
 
 bool Stage::DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect pixels, Rect seen, float farthest,

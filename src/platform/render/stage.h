@@ -42,7 +42,12 @@ private:
     /// From back to front.
     std::vector<const Renderer*> RenderersIn(Rect area, float maxZ) const;
 
+    /// Whether `camera` draws `renderer`, as far as secluded cameras go.
+    bool IsSeenBy(const Renderer& renderer, const Camera& camera) const;
+
     std::vector<Camera*> cameras;
+    /// The secluded ones among them, for the present picture.
+    std::vector<const Camera*> secluded;
     /// The order is of no account, as drawing sorts them. A renderer that leaves makes a gap that the next one fills,
     /// so that no other renderer is touched: in a big fight the others are far out of the caches.
     std::vector<Renderer*> renderers;

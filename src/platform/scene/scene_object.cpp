@@ -10,6 +10,8 @@
 namespace Varnel {
 namespace {
 
+uint64_t objectsMade = 0;
+
 template <class T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T* wanted) {
     const auto owner = std::ranges::find(owners, wanted, &std::unique_ptr<T>::get);
@@ -20,7 +22,7 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T* wan
 
 }  // namespace
 
-SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)) {}
+SceneObject::SceneObject(std::string objectName) : serial(objectsMade++), name(std::move(objectName)) {}
 
 SceneObject::~SceneObject() {
     // Components may still reach for their object's other members as they go.

@@ -32,6 +32,8 @@ public:
 
     ~SceneObject() override;
 
+    /// Given at construction and never again while the process lasts, as an address may be.
+    uint64_t Serial() const { return serial; }
     const std::string& Name() const { return name; }
     void SetName(std::string newName) { name = std::move(newName); }
     /// As in "Guy/helmets/left".
@@ -208,6 +210,7 @@ private:
     StepMotion& LatestMotion();
     Vec3 WorldStepShift() const;
 
+    uint64_t serial;
     std::string name;
     std::string tag{UNTAGGED};
     int layer = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/drawing/overlays.h"
+#include "platform/render/drawing/pixel_snapper.h"
 #include "platform/render/outline.h"
 #include "platform/render/render_system.h"
 #include "platform/render/software/band_workers.h"
@@ -137,6 +138,30 @@ TEST_F(DrawingTest, PartsThatMoveTogetherKeepTheirDistance) {
         At("figure").Move({0.0013f, 0});
         EXPECT_EQ(Count(Shot(), RED), uncovered);
     }
+}
+
+TEST_F(DrawingTest, AnObjectMadeWhereADestroyedOneLivedIsNewToTheSnapper) {
+    Show(R"(<object name="old" position="0.3 0"/>)");
+    const Affine view = At<Camera>("camera").ViewFrom(At("camera").ToWorld());
+    PixelSnapper snapper;
+    snapper.BeginPicture();
+    const SceneObject* const oldPlace = &At("old");
+    snapper.ViewFor(*oldPlace, view);
+    At("old").Destroy();
+    Frames();
+
+    // Made until one lands in the old one's memory, which the allocator soon gives out again.
+    std::vector<Ref<SceneObject>> made;
+    while (made.size() < 64 && (made.empty() || made.back() != oldPlace)) {
+        made.emplace_back(&Scene::Create("new"));
+        made.back()->SetPosition({0.757f, 0.1f, 0});
+    }
+    if (made.back() != oldPlace) GTEST_SKIP() << "no object was given the destroyed one's memory";
+    // Seen for the first time, it counts as standing still, as it would with a snapper of its own.
+    snapper.BeginPicture();
+    PixelSnapper fresh;
+    fresh.BeginPicture();
+    EXPECT_EQ(snapper.ViewFor(*made.back(), view).origin, fresh.ViewFor(*made.back(), view).origin);
 }
 
 TEST_F(DrawingTest, ATurnedCameraTurnsTheWholePictureUpToItsCorners) {

@@ -26,7 +26,7 @@ Affine PixelSnapper::ViewFor(const SceneObject& object, Affine view) {
 }
 
 const PixelSnapper::Track& PixelSnapper::Follow(const SceneObject& object) {
-    Track& track = tracks[&object];
+    Track& track = tracks[object.Serial()];
     if (track.picture == picture) return track;
     const Vec2 position = object.DrawnToWorld().origin;
     const Ref<SceneObject> parent = object.Parent();

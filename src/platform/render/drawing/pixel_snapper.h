@@ -28,8 +28,9 @@ private:
 
     const Track& Follow(const SceneObject& object);
 
-    /// The addresses are only compared; an object that takes over a dead one's seems to move for one picture.
-    std::unordered_map<const SceneObject*, Track> tracks;
+    /// By the objects' serial numbers, since an object made in a destroyed one's memory is another object. Only what
+    /// the last picture showed is kept.
+    std::unordered_map<uint64_t, Track> tracks;
     uint64_t picture = 0;
 };
 
