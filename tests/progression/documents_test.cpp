@@ -124,8 +124,9 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
 }
 
 TEST_F(DocumentsTest, ACheckpointLoadsWhereItsLevelCanHoldIt) {
-    // level_1's camera zones reach from x -8 to 283 and down to its cellar at y -28: a checkpoint loads up to some way
-    // beyond them. A level that is not packaged is bounded only by the reach of every level.
+    // level_1's camera zones reach from x 6.5 to 273.5 and down to its cellar at y -27.5, and a checkpoint loads up to
+    // LEVEL_MARGIN beyond them: from x -18.5 to 298.5, down to y -52.5. A level that is not packaged is bounded only by
+    // the reach of every level.
     const struct {
         const char* level;
         Vec2 player;

@@ -70,6 +70,9 @@ void UnitArrang::PlaceChildless(UnitWindow& waiting, Row& placed) const {
         placed, [&](const UnitWindow* other) { return other->locationArrang.coll > waiting.locationArrang.coll; });
     if (next == placed.begin()) {
         waiting.PutNextPositionLeft((*next)->rect.Min());
+    } else if (next == placed.end()) {
+        // Last in its row: nothing lies beyond it to make room.
+        waiting.PutNextPositionRight(next[-1]->rect.Min());
     } else {
         // The search starts at the left neighbour, which only steps narrower than a window can put in the way.
         waiting.PutNextPositionRight(next[-1]->rect.Min());

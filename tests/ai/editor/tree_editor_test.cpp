@@ -141,6 +141,17 @@ TEST_F(TreeEditorTest, WhatIsInTheWayOfAChildlessWindowIsSoughtFromItsLeftNeighb
     EXPECT_EQ(WindowAt(1, 2).rect.x, 535);
 }
 
+TEST_F(TreeEditorTest, AChildlessWindowPlacedLastInItsRowMovesNothing) {
+    Open("<root><selector>" + HOP + HOP + HOP + "</selector>" + HOP + "</root>");
+    UnitArrang& arrang = editor->Arrangement();
+    // With steps narrower than the overlap test the new window lands on its left neighbour, which stays all the same.
+    arrang.additionalOffset = {-10, 0};
+    arrang.OnGUICalculate();
+    EXPECT_EQ(WindowAt(1, 0).rect.x, 160);
+    EXPECT_EQ(WindowAt(1, 1).rect.x, 310);
+    EXPECT_EQ(WindowAt(2, 0).rect.x, 10);
+}
+
 TEST_F(TreeEditorTest, TheBackdropAndTheStatusBarReachTheEdgesOfTheScreen) {
     Open("<root/>");
     const Bitmap shot = RenderSystem::Current().TakeShot();
