@@ -11,9 +11,11 @@
 #include "platform/base/time.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
+#include "platform/render/drawing/typesetter.h"
 #include "platform/render/gui_system.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_system.h"
+#include "platform/scene/needs.h"
 #include "platform/scene/project.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
@@ -121,7 +123,16 @@ void Engine::Tick() {
     p.scheduler.RunRoutines();
     p.animation.Update();
     p.scheduler.RunAfterFrames();
+    const int loads = p.world.LoadCount();
     p.world.EndFrame();
+    if (p.world.LoadCount() != loads) {
+        // What the new scene can bring into play is read now, while it loads, rather than in the frame that first
+        // uses it. Its images are decoded apart, for drawing.
+        const SceneNeeds needs = SceneNeeds::Of(Scene::Root());
+        p.audio.Prepare(needs.sounds);
+        p.package.KeepTexts(needs.texts);
+        Typesetter::Current().OpenFonts();
+    }
     p.audio.Update();
     p.heapPages.Follow();
 }

@@ -8,6 +8,7 @@
 #include "platform/render/gui_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window/window.h"
+#include "platform/scene/needs.h"
 #include "platform/scene/world.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
@@ -65,6 +66,16 @@ void RenderSystem::PrepareScene() {
         }
         return true;
     });
+    // And what the scene can bring into play: the templates that its settings name, followed through, and the sprites
+    // that its active objects and those templates name.
+    const SceneNeeds needs = SceneNeeds::Of(Scene::Root());
+    for (const SceneObject* original : needs.templates) {
+        original->Walk([&](const SceneObject& object) {
+            for (const Ref<Renderer>& renderer : object.GetAll<Renderer>()) renderer->ListImages(used);
+            return true;
+        });
+    }
+    for (const Sprite& sprite : needs.sprites) listSprite(sprite);
     images.KeepOnly(used);
 }
 

@@ -62,6 +62,9 @@ public:
     virtual void OnOutline(Outline&) const {}
     /// Tells `varnel-play --check` what this component will ask for. It runs on templates too, so use settings only.
     virtual void OnCheck(Checker&) const {}
+    /// Tells what the component brings into play by name, beyond what its settings name, so that it is ready when
+    /// the scene starts. It runs on templates too.
+    virtual void ListNeeds(Needs&) const {}
 
 protected:
     /// Shorthands for this component's own object.

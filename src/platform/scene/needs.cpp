@@ -1,0 +1,51 @@
+#include "platform/scene/needs.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/component.h"
+#include "platform/storage/text_asset.h"
+
+namespace Varnel {
+
+SceneNeeds SceneNeeds::Of(const SceneObject& root) {
+    SceneNeeds needs;
+    needs.reached.insert(&root);
+    needs.Gather(root, false);
+    // Each template may reach more, which are added to the end as they are found.
+    for (size_t next = 0; next < needs.templates.size(); ++next) needs.Gather(*needs.templates[next], true);
+    return needs;
+}
+
+SceneNeeds::SceneNeeds(SceneNeeds&&) noexcept = default;
+SceneNeeds::~SceneNeeds() = default;
+
+void SceneNeeds::Add(const Template& original) {
+    if (original && reached.insert(&*original).second) templates.push_back(&*original);
+}
+
+void SceneNeeds::Add(const Sound& sound) {
+    if (sound) sounds.push_back(sound);
+}
+
+void SceneNeeds::Add(const Sprite& sprite) {
+    if (sprite && isGatheringSprites) sprites.push_back(sprite);
+}
+
+void SceneNeeds::Add(const TextAsset& text) {
+    if (text) texts.push_back(text.Name());
+}
+
+void SceneNeeds::Gather(const SceneObject& tree, bool isTemplate) {
+    // A template's tree is never active, but its copies are; of the scene itself only what is up gives its sprites,
+    // since the screens that wait unopened hold many and are rarely all seen. Renderers list their images apart.
+    tree.Walk([&](const SceneObject& object) {
+        isGatheringSprites = isTemplate || object.IsActive();
+        for (const Ref<Component>& component : object.GetAll<Component>()) {
+            component->Description().ListNeeds(dynamic_cast<const void*>(&*component), object, *this);
+            component->ListNeeds(*this);
+        }
+        return true;
+    });
+}
+
+}  // namespace Varnel
