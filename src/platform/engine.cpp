@@ -94,6 +94,8 @@ struct Engine::Parts {
 
     Scheduler scheduler;
     World world;
+    /// The world's count of loads when what the scene needs was last read.
+    int preparedLoad = 0;
 };
 
 Engine::Engine(const EngineOptions& options) : parts(std::make_unique<Parts>(options)) {}
@@ -102,8 +104,20 @@ Engine::~Engine() = default;
 
 void Engine::LoadFirstScene() { parts->world.RequestLoad(parts->project.firstScene); }
 
+void Engine::PrepareLoadedScene() {
+    Parts& p = *parts;
+    if (std::exchange(p.preparedLoad, p.world.LoadCount()) == p.world.LoadCount()) return;
+    // What the new scene can bring into play is read now, while it loads, rather than in the frame that first uses
+    // it. Its images are decoded apart, for drawing.
+    const SceneNeeds needs = SceneNeeds::Of(Scene::Root());
+    p.audio.Prepare(needs.sounds);
+    p.package.KeepTexts(needs.texts);
+    Typesetter::Current().OpenFonts();
+}
+
 void Engine::Tick() {
     Parts& p = *parts;
+    PrepareLoadedScene();
     p.clock.BeginFrame();
     p.input.BeginFrame();
     p.application.BeginFrame();
@@ -123,16 +137,8 @@ void Engine::Tick() {
     p.scheduler.RunRoutines();
     p.animation.Update();
     p.scheduler.RunAfterFrames();
-    const int loads = p.world.LoadCount();
     p.world.EndFrame();
-    if (p.world.LoadCount() != loads) {
-        // What the new scene can bring into play is read now, while it loads, rather than in the frame that first
-        // uses it. Its images are decoded apart, for drawing.
-        const SceneNeeds needs = SceneNeeds::Of(Scene::Root());
-        p.audio.Prepare(needs.sounds);
-        p.package.KeepTexts(needs.texts);
-        Typesetter::Current().OpenFonts();
-    }
+    PrepareLoadedScene();
     p.audio.Update();
     p.heapPages.Follow();
 }

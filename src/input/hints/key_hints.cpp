@@ -32,7 +32,10 @@ void FxTgActivator::OnFrame() {
 
 void BindingHint::Describe(Type<BindingHint>& description) { description.Setting("type", &BindingHint::type); }
 
-void BindingHint::ListNeeds(Needs& needs) const { needs.Add(TextAsset::Find(InputControl::DATA_MAP.substr(1))); }
+void BindingHint::ListNeeds(Needs& needs) const {
+    Component::ListNeeds(needs);
+    needs.Add(TextAsset::Find(InputControl::DATA_MAP.substr(1)));
+}
 
 std::optional<std::string> BindingHint::DefaultBinding(ControlType device) const {
     const std::optional<PropertyControls> document = InputControl::ReadPackaged();

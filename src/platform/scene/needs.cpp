@@ -4,6 +4,7 @@
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/storage/text_asset.h"
+#include "platform/ui/widgets.h"
 
 namespace Varnel {
 
@@ -36,14 +37,11 @@ void SceneNeeds::Add(const TextAsset& text) {
 }
 
 void SceneNeeds::Gather(const SceneObject& tree, bool isTemplate) {
-    // A template's tree is never active, but its copies are; of the scene itself only what is up gives its sprites,
-    // since the screens that wait unopened hold many and are rarely all seen. Renderers list their images apart.
     tree.Walk([&](const SceneObject& object) {
-        isGatheringSprites = isTemplate || object.IsActive();
-        for (const Ref<Component>& component : object.GetAll<Component>()) {
-            component->Description().ListNeeds(dynamic_cast<const void*>(&*component), object, *this);
-            component->ListNeeds(*this);
-        }
+        // Of the scene's own interface only what is up: the screens that wait unopened hold much, and are rarely all
+        // seen. A template's tree is never active, but its copies are.
+        isGatheringSprites = isTemplate || object.IsActive() || !object.Get<UiRect>();
+        for (const Ref<Component>& component : object.GetAll<Component>()) component->ListNeeds(*this);
         return true;
     });
 }

@@ -49,7 +49,7 @@ public:
     std::vector<const SceneObject*> templates;
     /// Where these are read, Sound and Sprite must be complete.
     std::vector<Sound> sounds;
-    /// Of the scene itself, only those of active objects.
+    /// Those of the scene's own interface only where it is up.
     std::vector<Sprite> sprites;
     /// Names of packaged texts.
     std::vector<std::string> texts;
