@@ -36,6 +36,19 @@ void SceneNeeds::Add(const TextAsset& text) {
     if (text) texts.push_back(text.Name());
 }
 
+void SceneNeeds::AddShownInPlay(const SceneObject& part) {
+    if (!shownInPlay.insert(&part).second) return;
+    const bool wasGathering = isGatheringSprites;
+    part.Walk([&](const SceneObject& object) {
+        for (const Ref<Component>& component : object.GetAll<Component>()) {
+            isGatheringSprites = true;
+            component->ListNeeds(*this);
+        }
+        return true;
+    });
+    isGatheringSprites = wasGathering;
+}
+
 void SceneNeeds::Gather(const SceneObject& tree, bool isTemplate) {
     tree.Walk([&](const SceneObject& object) {
         // Of the scene's own interface only what is up: the screens that wait unopened hold much, and are rarely all

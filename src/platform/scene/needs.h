@@ -21,6 +21,9 @@ public:
     virtual void Add(const Sound& sound) = 0;
     virtual void Add(const Sprite& sprite) = 0;
     virtual void Add(const TextAsset& text) = 0;
+    /// A part of the interface that play switches on, as a joining player's panel, which is then as needed as what is
+    /// up already.
+    virtual void AddShownInPlay(const SceneObject& part) = 0;
 
 protected:
     ~Needs() = default;
@@ -44,6 +47,7 @@ public:
     void Add(const Sound& sound) override;
     void Add(const Sprite& sprite) override;
     void Add(const TextAsset& text) override;
+    void AddShownInPlay(const SceneObject& part) override;
 
     /// The templates reached, without the tree they were reached from.
     std::vector<const SceneObject*> templates;
@@ -59,6 +63,7 @@ private:
     void Gather(const SceneObject& tree, bool isTemplate);
 
     std::set<const SceneObject*> reached;
+    std::set<const SceneObject*> shownInPlay;
     bool isGatheringSprites = false;
 };
 
