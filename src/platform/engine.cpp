@@ -9,9 +9,11 @@
 #include "platform/base/time.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
+#include "platform/render/drawing/typesetter.h"
 #include "platform/render/gui_system.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_system.h"
+#include "platform/scene/needs.h"
 #include "platform/scene/project.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
@@ -97,6 +99,8 @@ struct Engine::Parts {
 
     Scheduler scheduler;
     World world;
+    /// The world's count of loads when what the scene needs was last read.
+    int preparedLoad = 0;
 };
 
 Engine::Engine(const EngineOptions& options) : parts(std::make_unique<Parts>(options)) {}
@@ -105,8 +109,20 @@ Engine::~Engine() = default;
 
 void Engine::LoadFirstScene() { parts->world.RequestLoad(parts->project.firstScene); }
 
+void Engine::PrepareLoadedScene() {
+    Parts& p = *parts;
+    if (std::exchange(p.preparedLoad, p.world.LoadCount()) == p.world.LoadCount()) return;
+    // What the new scene can bring into play is read now, while it loads, rather than in the frame that first uses
+    // it. Its images are decoded apart, for drawing.
+    const SceneNeeds needs = SceneNeeds::Of(Scene::Root());
+    p.audio.Prepare(needs.sounds);
+    p.package.KeepTexts(needs.texts);
+    Typesetter::Current().OpenFonts();
+}
+
 void Engine::Tick() {
     Parts& p = *parts;
+    PrepareLoadedScene();
     p.clock.BeginFrame();
     p.input.BeginFrame();
     p.application.BeginFrame();
@@ -127,6 +143,7 @@ void Engine::Tick() {
     p.animation.Update();
     p.scheduler.RunAfterFrames();
     p.world.EndFrame();
+    PrepareLoadedScene();
     p.audio.Update();
     p.heapPages.Follow();
 }

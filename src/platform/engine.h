@@ -39,6 +39,9 @@ public:
 private:
     struct Parts;
 
+    /// Reads what a scene that has loaded since the last call can bring into play.
+    void PrepareLoadedScene();
+
     std::unique_ptr<Parts> parts;
 };
 

@@ -85,6 +85,7 @@ void TreeEditor::SaveAsset(const XmlNode& document, const TextAsset& asset) {
     isLayoutStale = true;
     try {
         WriteFileAtomically(GetAssetTextPath(asset), WriteXml(document));
+        Package::Current().Forget(asset.Name());
         status = "Saved " + asset.Name();
         hasSaveFailed = false;
     } catch (const std::exception& error) {

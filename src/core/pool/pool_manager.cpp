@@ -57,6 +57,12 @@ const std::string& PoolManager::GetTagId(const SceneObject& object) {
     return tag == SceneObject::UNTAGGED || tag.size() < MIN_KEY_TAG_LENGTH ? object.Name() : tag;
 }
 
+void PoolManager::ListNeeds(Needs& needs) const {
+    for (const PoolItem& item : items) {
+        if (item.count > 0) needs.Add(item.prefab);
+    }
+}
+
 void PoolManager::OnCreate() {
     if (!registered) registered = this;
 }

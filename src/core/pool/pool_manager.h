@@ -56,6 +56,8 @@ public:
     void PushActiveChildren();
 
     void OnCheck(Checker& checker) const override;
+    /// Only what the first frame makes copies of. The rest is made on demand, for someone who names it himself.
+    void ListNeeds(Needs& needs) const override;
 
     std::vector<PoolItem> items;
 

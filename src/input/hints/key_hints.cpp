@@ -1,6 +1,7 @@
 #include "input/hints/key_hints.h"
 
 #include "input/bindings/input_control.h"
+#include "platform/storage/text_asset.h"
 
 namespace Varnel::Game {
 
@@ -30,6 +31,11 @@ void FxTgActivator::OnFrame() {
 }
 
 void BindingHint::Describe(Type<BindingHint>& description) { description.Setting("type", &BindingHint::type); }
+
+void BindingHint::ListNeeds(Needs& needs) const {
+    Component::ListNeeds(needs);
+    needs.Add(TextAsset::Find(InputControl::DATA_MAP.substr(1)));
+}
 
 std::optional<std::string> BindingHint::DefaultBinding(ControlType device) const {
     const std::optional<PropertyControls> document = InputControl::ReadPackaged();

@@ -27,6 +27,8 @@ private:
 class BindingHint : public Component {
 public:
     static void Describe(Type<BindingHint>& description);
+    /// The packaged bindings.
+    void ListNeeds(Needs& needs) const override;
 
 protected:
     /// None when no set of that kind has the action.

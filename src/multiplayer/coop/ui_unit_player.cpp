@@ -25,6 +25,11 @@ void UICloner::SetIsVisible(bool isShown) const {
     if (img) img->SetActive(isShown);
 }
 
+void UIUnitPlayer::ListNeeds(Needs& needs) const {
+    Component::ListNeeds(needs);
+    needs.AddShownInPlay(Object());
+}
+
 void UIUnitPlayer::Describe(Type<UIUnitPlayer>& type) {
     type.Readable("playerID", &UIUnitPlayer::playerID).Readable("isDead", &UIUnitPlayer::isDead);
 }

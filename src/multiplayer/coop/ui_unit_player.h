@@ -21,6 +21,8 @@ public:
     static constexpr int NOBODY = -1;
 
     static void Describe(Type<UIUnitPlayer>& type);
+    /// The whole panel, which is up as soon as its player joins.
+    void ListNeeds(Needs& needs) const override;
 
     /// The character of the panel's player.
     int playerID() const { return id; }

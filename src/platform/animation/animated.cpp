@@ -12,6 +12,13 @@ void Parse(std::string_view text, AnimationFile& file) {
 
 std::string ToText(const AnimationFile& file) { return file.controller ? file.controller->name : std::string(); }
 
+void ListNeeds(const AnimationFile& file, const SceneObject& origin, Needs& needs) {
+    if (!file.controller) return;
+    for (const Controller::State& state : file.controller->states) {
+        for (const ClipEvent& event : state.clip.events) event.ListNeeds(origin, needs);
+    }
+}
+
 void Animated::Describe(Type<Animated>& type) {
     type.Setting("speed", &Animated::speed).Setting("unscaledTime", &Animated::unscaledTime);
 }

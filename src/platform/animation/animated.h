@@ -18,6 +18,8 @@ struct AnimationFile {
 
 void Parse(std::string_view text, AnimationFile& file);
 std::string ToText(const AnimationFile& file);
+/// What the events of its clips can bring into play, raised on `origin`.
+void ListNeeds(const AnimationFile& file, const SceneObject& origin, Needs& needs);
 
 /// What Animator and Animation share: a file, a pace and a place in the frame.
 class Animated : public Component {

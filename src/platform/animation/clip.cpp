@@ -50,6 +50,22 @@ KeyNumbers Track::NumbersAt(float time) const {
     return from.numbers + (to.numbers - from.numbers) * Ease(to.easing, (time - from.time) / (to.time - from.time));
 }
 
+void ClipEvent::ListNeeds(const SceneObject& object, Needs& needs) const {
+    if (message.empty()) {
+        Varnel::ListNeeds(calls, object, needs);
+        return;
+    }
+    if (!argument) return;
+    const Argument own(*argument);
+    for (Component* component : object.GetAll<Component>()) {
+        try {
+            if (const auto operation = component->FindOperation(message))
+                operation.info->ListNeeds({&own, 1}, object, needs);
+        } catch (const DataError&) {
+        }
+    }
+}
+
 void ClipEvent::Raise(const Component& sender) const {
     if (message.empty()) {
         calls.Raise(sender);

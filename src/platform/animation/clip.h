@@ -55,6 +55,8 @@ struct Track {
 struct ClipEvent {
     void Raise(const Component& sender) const;
     void Check(const Component& sender, Checker& checker) const;
+    /// What the event's argument can bring into play, raised on `object`.
+    void ListNeeds(const SceneObject& object, Needs& needs) const;
 
     float time = 0;
     std::string message;

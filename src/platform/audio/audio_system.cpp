@@ -83,6 +83,22 @@ Sound AudioSystem::Find(std::string_view name) {
     return sound;
 }
 
+void AudioSystem::Prepare(const std::vector<Sound>& needed) {
+    // A device that is still opening will want them decoded too.
+    const bool isHeard = mixer || opening.valid();
+    for (const Sound& sound : needed) {
+        SoundData& data = *sound.data;
+        if (data.isTune) continue;
+        if (mixer) {
+            mixer->Prepare(data);
+        } else if (isHeard) {
+            data.Decode();
+        } else {
+            data.Length();
+        }
+    }
+}
+
 void AudioSystem::PlayClip(AudioSource& source) {
     bool isReplaced = false;
     ForEachOf(source, [&isReplaced](const Voice& voice) { return voice.isClip && !std::exchange(isReplaced, true); });

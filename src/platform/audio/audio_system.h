@@ -25,6 +25,9 @@ public:
 
     /// Raises a DataError for an unknown name.
     Sound Find(std::string_view name);
+    /// Reads these effects ahead of their first play, as a scene loads: decoded where they can be heard, otherwise
+    /// only their lengths. Tunes are streamed as they play.
+    void Prepare(const std::vector<Sound>& needed);
 
     void PlayClip(AudioSource& source);
     void PlayOneShot(AudioSource& source, Sound sound, float scale);

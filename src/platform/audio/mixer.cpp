@@ -73,14 +73,19 @@ void Mixer::EndFrame() {
     });
 }
 
+void Mixer::Prepare(SoundData& sound) {
+    if (sound.isTune || effects.contains(&sound) || !sound.Decode()) return;
+    const SoundData::Samples& read = *sound.decoded;
+    effects.try_emplace(&sound, read.samples, read.channels, read.rate);
+    sound.decoded.reset();
+}
+
 std::unique_ptr<Channel> Mixer::OpenChannel(SoundData& sound, float seconds) {
     try {
         if (sound.isTune) return std::make_unique<Channel>(SoundFile::Open(sound.path), seconds);
-        if (!effects.contains(&sound)) {
-            SoundFile file = SoundFile::Open(sound.path);
-            effects.try_emplace(&sound, file.Read(file.Frames()), file.Channels(), file.Rate());
-        }
-        return std::make_unique<Channel>(effects.at(&sound), seconds);
+        Prepare(sound);
+        const auto effect = effects.find(&sound);
+        return effect == effects.end() ? nullptr : std::make_unique<Channel>(effect->second, seconds);
     } catch (const DataError& error) {
         Log::Error("{}", error.what());
         return nullptr;

@@ -27,6 +27,8 @@ public:
     /// Takes over an open device. Raises an error when it cannot be used.
     explicit Mixer(ALCdevice* opened, std::vector<ALCint> attributes = {});
 
+    /// Has an effect ready in the mixer's memory, so that its first play reads nothing. Tunes are streamed.
+    void Prepare(SoundData& sound);
     /// Keeps a voice sounding through this frame. One that was silent joins in at `seconds`.
     void Sustain(uint64_t voice, SoundData& sound, float seconds, const Mix& mix);
     /// The device lags behind the game, so a voice that has reached its end is left to finish.

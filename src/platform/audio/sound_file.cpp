@@ -51,4 +51,19 @@ float SoundData::Length() {
     return *knownLength;
 }
 
+bool SoundData::Decode() {
+    if (decoded) return true;
+    if (knownLength == 0.0f) return false;
+    try {
+        SoundFile file = SoundFile::Open(path);
+        knownLength = static_cast<float>(file.Frames()) / file.Rate();
+        decoded = Samples{file.Read(file.Frames()), file.Channels(), file.Rate()};
+        return true;
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        knownLength = 0.0f;
+        return false;
+    }
+}
+
 }  // namespace Varnel

@@ -38,13 +38,24 @@ private:
 
 /// What a Sound stands for.
 struct SoundData {
+    struct Samples {
+        std::vector<float> samples;
+        int channels = 0;
+        int rate = 0;
+    };
+
     /// In seconds, from the file's header. A file that cannot be read is logged once and has no length.
     float Length();
+    /// Reads the whole sound into `decoded`, unless it is there, and learns its length. False, and logged once, when
+    /// the file cannot be read.
+    bool Decode();
 
     std::string name;
     std::filesystem::path path;
     bool isTune = false;
     std::optional<float> knownLength;
+    /// What Decode read and the mixer has not yet taken.
+    std::optional<Samples> decoded;
 };
 
 }  // namespace Varnel

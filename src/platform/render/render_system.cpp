@@ -8,8 +8,8 @@
 #include "platform/render/gui_system.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window/window.h"
+#include "platform/scene/needs.h"
 #include "platform/scene/world.h"
-#include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
 
 namespace Varnel {
@@ -51,20 +51,19 @@ void RenderSystem::ShowAgain() {
 void RenderSystem::PrepareScene() {
     isFirstPicture = preparedLoad != World::Current().LoadCount();
     preparedLoad = World::Current().LoadCount();
+    // Everything that the scene can show: its renderers, the inactive ones too, those of the templates that its
+    // settings name, followed through, and every sprite that a setting of any of them names, as the interface's do.
+    const SceneNeeds needs = SceneNeeds::Of(Scene::Root());
     std::vector<Image*> used;
-    const auto listSprite = [&used](const Sprite& sprite) {
-        if (sprite) used.push_back(sprite.Region()->image);
+    const auto listRenderers = [&used](const SceneObject& tree) {
+        tree.Walk([&used](const SceneObject& object) {
+            for (const Ref<Renderer>& renderer : object.GetAll<Renderer>()) renderer->ListImages(used);
+            return true;
+        });
     };
-    Scene::Root().Walk([&](const SceneObject& object) {
-        for (const Ref<Renderer>& renderer : object.GetAll<Renderer>()) renderer->ListImages(used);
-        // Of the interface only what is up: the screens that wait unopened hold much, and are rarely all seen.
-        if (!object.IsActive()) return true;
-        for (const Ref<UiImage>& image : object.GetAll<UiImage>()) listSprite(image->sprite);
-        for (const Ref<Selectable>& selectable : object.GetAll<Selectable>()) {
-            for (const Sprite& sprite : selectable->LookSprites()) listSprite(sprite);
-        }
-        return true;
-    });
+    listRenderers(Scene::Root());
+    for (const SceneObject* original : needs.templates) listRenderers(*original);
+    for (const Sprite& sprite : needs.sprites) used.push_back(sprite.Region()->image);
     images.KeepOnly(used);
 }
 

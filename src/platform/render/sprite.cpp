@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/render/drawing/image_library.h"
+#include "platform/scene/needs.h"
 
 namespace Varnel {
 
@@ -44,6 +45,10 @@ void Parse(std::string_view text, Texture& texture) {
 
 void Parse(std::string_view text, Sprite& sprite) {
     sprite = Trim(text).empty() ? Sprite() : Sprite::Named(Trim(text));
+}
+
+void ListNeeds(const SpriteSequence& sequence, Needs& needs) {
+    for (const Sprite& sprite : sequence.sprites) needs.Add(sprite);
 }
 
 void Parse(std::string_view text, SpriteSequence& sequence) {

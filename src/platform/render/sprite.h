@@ -12,6 +12,7 @@ namespace Varnel {
 inline constexpr float PIXELS_PER_UNIT = 100;
 
 class Image;
+class Needs;
 struct SpriteRegion;
 
 /// A whole image, as in "crew/body", or a camera's target. It is decoded when it is first drawn.
@@ -61,6 +62,8 @@ VARNEL_ENUM(SpriteFill, stretched, sliced, tiled, fitted);
 void Parse(std::string_view text, Texture& texture);
 void Parse(std::string_view text, Sprite& sprite);
 void Parse(std::string_view text, SpriteSequence& sequence);
+/// Each of its sprites.
+void ListNeeds(const SpriteSequence& sequence, Needs& needs);
 std::string ToText(const Texture& texture);
 std::string ToText(const Sprite& sprite);
 std::string ToText(const SpriteSequence& sequence);

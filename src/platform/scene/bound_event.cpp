@@ -56,6 +56,18 @@ void BoundEvent::RaiseWith(const Component& sender, std::span<const Argument> ar
     }
 }
 
+void ListNeeds(const BoundEvent& event, const SceneObject& origin, Needs& needs) {
+    for (const BoundEvent::Call& call : event.calls) {
+        if (!call.argument) continue;
+        try {
+            const auto bound = call.Bind(Values::ResolvePath(call.path, origin));
+            const Argument own(*call.argument);
+            if (bound) bound.info->ListNeeds({&own, 1}, origin, needs);
+        } catch (const DataError&) {
+        }
+    }
+}
+
 void BoundEvent::Verify(const SceneObject& origin) const {
     for (const Call& call : calls) {
         const auto bound = call.Bind(Values::ResolvePath(call.path, origin));

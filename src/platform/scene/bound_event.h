@@ -27,6 +27,9 @@ public:
     /// when it is read, once the tree around them is there.
     void Verify(const SceneObject& origin) const;
 
+    /// What the arguments of the calls can bring into play, raised from `origin`. A call that would fail is passed
+    /// over.
+    friend void ListNeeds(const BoundEvent& event, const SceneObject& origin, Needs& needs);
     friend void Parse(std::string_view text, BoundEvent& event);
     friend std::string ToText(const BoundEvent& event);
 
@@ -46,5 +49,7 @@ private:
     std::string source;
     std::vector<Call> calls;
 };
+
+void ListNeeds(const BoundEvent& event, const SceneObject& origin, Needs& needs);
 
 }  // namespace Varnel

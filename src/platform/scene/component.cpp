@@ -14,6 +14,10 @@ void Component::SetIdle(bool idle) {
     if (std::exchange(isIdle, idle) != idle) Scheduler::Current().UpdateIdle(*this);
 }
 
+void Component::ListNeeds(Needs& needs) const {
+    Description().ListNeeds(dynamic_cast<const void*>(this), Object(), needs);
+}
+
 void Component::Destroy() { World::Current().DestroyLater(*this); }
 
 RoutineHandle Component::Start(Routine routine) {

@@ -62,6 +62,10 @@ public:
     virtual void OnOutline(Outline&) const {}
     /// Tells `varnel-play --check` what this component will ask for. It runs on templates too, so use settings only.
     virtual void OnCheck(Checker&) const {}
+    /// Tells what the component can bring into play, so that it is ready when the scene starts: by default what its
+    /// settings name. One that reaches more by name in code adds that; one whose settings are a catalogue, from which
+    /// others take what they name themselves, may leave them out. It runs on templates too.
+    virtual void ListNeeds(Needs& needs) const;
 
 protected:
     /// Shorthands for this component's own object.

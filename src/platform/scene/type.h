@@ -119,6 +119,11 @@ private:
             Convert(arguments, origin);
         }
 
+        void ListNeeds(std::span<const Argument> arguments, const SceneObject& origin, Needs& needs) const override {
+            std::apply([&](const auto&... values) { (Values::ListNeedsOf(values, origin, needs), ...); },
+                       Convert(arguments, origin));
+        }
+
         static std::tuple<Params...> Convert([[maybe_unused]] std::span<const Argument> arguments,
                                              [[maybe_unused]] const SceneObject& origin) {
             [[maybe_unused]] size_t index = 0;

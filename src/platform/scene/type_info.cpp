@@ -66,6 +66,12 @@ void TypeInfo::Copy(void* owner, const void* source, const Remap& remap) const {
     if (base) base->Copy(toBase(owner), toBase(original), remap);
 }
 
+void TypeInfo::ListNeeds(const void* owner, const SceneObject& origin, Needs& needs) const {
+    void* held = const_cast<void*>(owner);
+    for (const auto& setting : settings) setting->kind.listNeeds(setting->Address(held), origin, needs);
+    if (base) base->ListNeeds(toBase(held), origin, needs);
+}
+
 void Types::Register(const TypeInfo& type) {
     if (!Registry().emplace(type.name, &type).second) {
         throw std::logic_error(fmt::format("two components are named {}", type.name));

@@ -19,6 +19,7 @@ namespace Varnel {
 
 class Checker;
 class Component;
+class Needs;
 class Remap;
 class SceneObject;
 class TypeInfo;
@@ -38,6 +39,8 @@ struct ValueKind {
     void (*set)(void* value, const Value& from, const SceneObject& origin);
     /// Null unless the type is a described record.
     const TypeInfo& (*record)();
+    /// Tells what the value can bring into play.
+    void (*listNeeds)(const void* value, const SceneObject& origin, Needs& needs);
 };
 
 /// A data member that scenes set, copies take over and clips may key.
@@ -91,6 +94,8 @@ public:
     virtual Result Call(void* owner, std::span<const Argument> arguments, const SceneObject& origin) const = 0;
     /// Raises the error that a call with these arguments would.
     virtual void CheckArguments(std::span<const Argument> arguments, const SceneObject& origin) const = 0;
+    /// Tells what the arguments, as the call would take them, can bring into play. Raises the error that a call would.
+    virtual void ListNeeds(std::span<const Argument> arguments, const SceneObject& origin, Needs& needs) const = 0;
 
     const std::string_view name;
     const size_t parameterCount;
@@ -119,6 +124,8 @@ public:
     /// Reads settings from the attributes and child elements of `node`; raises a DataError for an unknown one.
     void Read(void* owner, const XmlNode& node, const SceneObject& origin) const;
     void Copy(void* owner, const void* source, const Remap& remap) const;
+    /// Tells what the settings, those of the bases too, can bring into play.
+    void ListNeeds(const void* owner, const SceneObject& origin, Needs& needs) const;
 
     /// Empty for a class that is not registered.
     std::string_view name;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/text.h"
+#include "platform/scene/needs.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/xml.h"
 
@@ -162,6 +163,34 @@ void FromValue(T& value, const Value& from, const SceneObject& origin) {
     FromText(value, ValueText(from), origin);
 }
 
+/// A kind of its own may tell its needs by a ListNeeds(value, needs) beside it, or by ListNeeds(value, origin, needs)
+/// where it means something only in its tree.
+template <class T>
+concept HasOwnNeeds = requires(const T& value, Needs& needs) {
+    ListNeeds(value, needs);
+};
+template <class T>
+concept HasNeedsInTree = requires(const T& value, const SceneObject& origin, Needs& needs) {
+    ListNeeds(value, origin, needs);
+};
+
+template <class T>
+void ListNeedsOf(const T& value, const SceneObject& origin, Needs& needs) {
+    if constexpr (Needed<T>) {
+        needs.Add(value);
+    } else if constexpr (HasOwnNeeds<T>) {
+        ListNeeds(value, needs);
+    } else if constexpr (HasNeedsInTree<T>) {
+        ListNeeds(value, origin, needs);
+    } else if constexpr (Record<T>) {
+        TypeOf<T>().ListNeeds(&value, origin, needs);
+    } else if constexpr (Optional<T>) {
+        if (value) ListNeedsOf(*value, origin, needs);
+    } else if constexpr (List<T> && !std::same_as<T, std::vector<bool>>) {
+        for (const auto& item : value) ListNeedsOf(item, origin, needs);
+    }
+}
+
 template <class T>
 constexpr auto RecordOf() {
     const TypeInfo& (*record)() = nullptr;
@@ -179,6 +208,9 @@ inline constexpr ValueKind KIND{
     [](const void* v) { return ToValue(*static_cast<const T*>(v)); },
     [](void* v, const Value& from, const SceneObject& origin) { FromValue(*static_cast<T*>(v), from, origin); },
     RecordOf<T>(),
+    [](const void* v, const SceneObject& origin, Needs& needs) {
+        ListNeedsOf(*static_cast<const T*>(v), origin, needs);
+    },
 };
 
 [[noreturn]] void RefuseArgument(const std::type_info& expected);

@@ -31,6 +31,12 @@ public:
     std::string Read(std::string_view name) const;
     XmlNode ReadXml(std::string_view name) const { return ParseXml(Read(name), name); }
 
+    /// Holds the texts of these files, so that reading them again opens nothing, and lets go of the others held.
+    /// Names that are not packaged are passed over.
+    void KeepTexts(const std::vector<std::string>& names);
+    /// Forgets a held text, as after the file has been written.
+    void Forget(std::string_view name) { kept.erase(std::string(name)); }
+
 private:
     /// A file on disk, or a text when the path is empty.
     struct File {
@@ -41,6 +47,7 @@ private:
     const File& Find(std::string_view name) const;
 
     std::map<std::string, File, std::less<>> files;
+    std::map<std::string, std::string, std::less<>> kept;
 };
 
 }  // namespace Varnel

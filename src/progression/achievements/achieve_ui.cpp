@@ -17,6 +17,11 @@ constexpr float CLEARANCE = 16;
 
 void AchieveUI::Describe(Type<AchieveUI>& type) { type.Setting("showTime", &AchieveUI::showTime); }
 
+void AchieveUI::ListNeeds(Needs& needs) const {
+    SingleTemp<AchieveUI>::ListNeeds(needs);
+    needs.AddShownInPlay(Object());
+}
+
 void AchieveUI::OnCheck(Checker& checker) const {
     for (const AchieveNames name : EnumValues<AchieveNames>()) {
         if (!Find(ToText(name))) checker.Fail(*this, "there is no pop-up for " + ToText(name));

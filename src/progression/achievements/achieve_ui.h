@@ -13,6 +13,8 @@ public:
     static void Describe(Type<AchieveUI>& type);
 
     void OnCheck(Checker& checker) const override;
+    /// The pop-ups, which come up in the middle of play.
+    void ListNeeds(Needs& needs) const override;
 
     /// Moves the pop-ups down out of the way of a box that hangs from the top of the screen, given in screen pixels,
     /// or back up to where the scene put them.

@@ -87,6 +87,11 @@ void UIDialog::OnCheck(Checker& checker) const {
     if (const auto box = Object().Find<Animator>(BOX_CHILD)) box->Expect(checker, {SHOW}, {SHOWN_STATE, HIDDEN_STATE});
 }
 
+void UIDialog::ListNeeds(Needs& needs) const {
+    SingleTemp<UIDialog>::ListNeeds(needs);
+    needs.Add(TextAsset::Find(TABLE_FILE));
+}
+
 void UIDialog::OnFirstFrame() {
     anim = Require<Animator>(BOX_CHILD);
     if (!anim) return;

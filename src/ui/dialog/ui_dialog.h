@@ -52,6 +52,8 @@ public:
     bool isDialogAnimHide() const;
 
     void OnCheck(Checker& checker) const override;
+    /// The table of lines.
+    void ListNeeds(Needs& needs) const override;
 
 private:
     void OnFirstFrame() override;

@@ -26,6 +26,11 @@ public:
               const PlaneMap& toTarget);
     /// Call once a picture: forgets the lines that have not been drawn for a while.
     void Age();
+    /// Reads both fonts, which are otherwise read when first used, and kept from then on.
+    void OpenFonts() {
+        FontFor(false);
+        FontFor(true);
+    }
 
 private:
     struct LineKey {

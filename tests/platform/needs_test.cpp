@@ -1,0 +1,81 @@
+#include <fstream>
+
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sound_file.h"
+#include "platform/scene/bound_event.h"
+#include "platform/storage/package.h"
+#include "platform/storage/text_asset.h"
+#include "support/engine_test.h"
+
+namespace Varnel {
+namespace {
+
+/// Names what it may bring into play in the kinds of setting that there are: a template, a text, calls, and a list
+/// of records.
+class Stock : public Component {
+public:
+    struct Kit {
+        static void Describe(Type<Kit>& type) { type.Setting("sound", &Kit::sound); }
+
+        Sound sound;
+    };
+
+    static void Describe(Type<Stock>& type) {
+        type.Setting("spawn", &Stock::spawn)
+            .Setting("notes", &Stock::notes)
+            .Setting("onUse", &Stock::onUse)
+            .Setting("kits", &Stock::kits);
+    }
+
+    Template spawn;
+    TextAsset notes;
+    BoundEvent onUse;
+    std::vector<Kit> kits;
+};
+VARNEL_REGISTER(Stock);
+
+class NeedsTest : public EngineTest {
+protected:
+    NeedsTest() : folder(userFolder / "packaged") {
+        // Only reached through two templates, a call and a record.
+        AddFile("templates/needs/outer.xml", R"xml(<object name="outer"><AudioSource/>
+            <Stock spawn="needs/inner" onUse=":AudioSource.PlayOneShot(needs/beep)"/></object>)xml");
+        AddFile("templates/needs/inner.xml", R"(<object name="inner">
+            <Stock notes="notes/inner.xml"><kits><item sound="needs/clang"/></kits></Stock></object>)");
+        Write("notes/inner.xml", "<notes/>");
+        WriteSound("sounds/needs/beep.wav");
+        WriteSound("sounds/needs/clang.wav");
+        Package::Current().AddFolder(folder);
+    }
+
+    void Write(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name) << text;
+    }
+
+    void WriteSound(const std::string& name) const {
+        std::filesystem::create_directories((folder / name).parent_path());
+        SoundFile::CreateWav(folder / name, 44100, 1).Write(std::vector<int16_t>(4410, 1000));
+    }
+
+    const std::filesystem::path folder;
+};
+
+TEST_F(NeedsTest, WhatTheSettingsReachIsReadAsTheSceneLoadsAndLetGoWhenAnotherNeedsItNot) {
+    Load(R"(<object name="a"><Stock spawn="needs/outer"/></object>)");
+    Frames(1);
+    std::filesystem::remove_all(folder);
+
+    EXPECT_EQ(Package::Current().Read("notes/inner.xml"), "<notes/>");
+    for (const char* name : {"needs/beep", "needs/clang"}) {
+        EXPECT_NEAR(AudioSystem::Current().Find(name).Length(), 0.1f, 1e-4f) << name;
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    Load(R"(<object name="b"><Stock/></object>)", "other");
+    Frames(1);
+    EXPECT_THROW(Package::Current().Read("notes/inner.xml"), DataError);
+}
+
+}  // namespace
+}  // namespace Varnel
