@@ -1,7 +1,8 @@
 // How long the processor takes to draw a frame of a real scene, by the size of the window and the number of threads
-// that share the drawing out. The game itself gives a picture a thread for each 1280 x 512 pixels, up to one for each
-// core but one. Only the drawing is timed: the game runs a frame between two pictures, outside the time, so that what
-// moves moves. `varnel-bench --benchmark_filter=Drawing` prints the table, in milliseconds a frame.
+// that share the drawing out. The game itself gives a picture as many threads as its work is worth, up to one for
+// each core that it may use but one. Only the drawing is timed: the game runs a frame between two pictures, outside
+// the time, so that what moves moves. `varnel-bench --benchmark_filter=Drawing` prints the table, in milliseconds a
+// frame.
 
 #include <benchmark/benchmark.h>
 
@@ -10,13 +11,13 @@
 #include <memory>
 #include <set>
 #include <string_view>
-#include <thread>
 
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/render/display.h"
 #include "platform/render/render_system.h"
 #include "platform/render/software/software_rasterizer.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/package.h"
 
 namespace Varnel {
@@ -37,7 +38,11 @@ constexpr std::string_view FIGHT = R"(<scene>
   <object name="Guy" template="crew/blue" position="8.8 0.7"><Guy fadeDie="/fade_die" direction="right"/></object>
 </scene>)";
 
-enum SceneKind { fight, levelStart, menu };
+/// The frames after the flying machine falls apart, in its arena: the camera shakes, turns and zooms while the
+/// wreck blows up.
+constexpr int WRECK_SETTLING_FRAMES = 10;
+
+enum SceneKind { fight, levelStart, menu, wreck };
 
 /// One engine for all the measurements, since only one may exist at a time.
 Engine& TheEngine() {
@@ -49,10 +54,20 @@ void Prepare(SceneKind kind) {
     Engine& engine = TheEngine();
     static SceneKind loaded{};
     static bool isLoaded = false;
-    if (isLoaded && loaded == kind) return;
+    // The wreck's moments pass, so each measurement starts them anew.
+    if (isLoaded && loaded == kind && kind != wreck) return;
     Package::Current().AddText("scenes/drawing_fight.xml", std::string(FIGHT));
-    Scene::Load(kind == fight ? "drawing_fight" : kind == levelStart ? "level_1" : "menu_main");
+    Scene::Load(kind == fight || kind == wreck ? "drawing_fight" : kind == levelStart ? "level_1" : "menu_main");
     engine.Tick();
+    if (kind == wreck) {
+        const Ref<SceneObject> flyer = Scene::FindByName("flyer");
+        if (const Ref<SceneObject> body = flyer ? flyer->Find("body") : nullptr) {
+            const Vec3 place = body->Position();
+            body->SetActive(false);
+            Scene::Instantiate(Template::Named("bosses/flyer/wreck"), place);
+        }
+        for (int i = 0; i < WRECK_SETTLING_FRAMES; ++i) engine.Tick();
+    }
     if (kind == fight) {
         for (std::string_view path : {"flyer/awake", "turrets/turrLeft", "turrets/turrRight"}) {
             if (const Ref<SceneObject> found = Scene::Root().Find(path)) found->SetActive(true);
@@ -61,7 +76,9 @@ void Prepare(SceneKind kind) {
             for (const Ref<Collider>& collider : guy->GetAll<Collider>()) collider->SetEnabled(false);
         }
     }
-    for (int i = 0; i < SETTLING_FRAMES; ++i) engine.Tick();
+    if (kind != wreck) {
+        for (int i = 0; i < SETTLING_FRAMES; ++i) engine.Tick();
+    }
     loaded = kind;
     isLoaded = true;
 }
@@ -85,17 +102,18 @@ void Drawing(benchmark::State& state) {
     state.SetLabel(fmt::format("{} {}x{} {} threads",
                                kind == fight        ? "fight"
                                : kind == levelStart ? "level"
+                               : kind == wreck      ? "wreck"
                                                     : "menu",
                                size.width, size.height, threads));
 }
 
 void Sizes(benchmark::internal::Benchmark* bench) {
-    const int all = std::max(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1);
+    const int all = std::max(BandWorkers::UsableCores() - 1, 1);
     std::set<int> counts{1, all};
     for (const int threads : {2, 4}) {
         if (threads < all) counts.insert(threads);
     }
-    for (const SceneKind kind : {fight, levelStart, menu}) {
+    for (const SceneKind kind : {fight, levelStart, menu, wreck}) {
         for (size_t size = 0; size < SIZES.size(); ++size) {
             for (const int threads : counts) bench->Args({kind, static_cast<int64_t>(size), threads});
         }

@@ -99,9 +99,11 @@ bool Stage::DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect pixels
     const Rect around = turn.Inverse().Bounds(pixels);
     const Vec2 corner = glm::floor(around.Min()) - 1.0f;
     const Vec2 size = glm::ceil(around.Max()) + 1.0f - corner;
-    // It only grows, since a size that changes with every turn would have memory taken and given back every picture.
+    // It only grows, since a size that changes with every turn would have memory taken and given back every picture,
+    // and by an eighth more than is asked for, since a shaking camera turns a little further in each of the next
+    // pictures, and a 4K picture that grows in each of them takes as long to make ready as several to paint.
     if (!sidePicture || glm::any(glm::greaterThan(size, sidePicture->Box().Size()))) {
-        const Vec2 room = sidePicture ? glm::max(size, sidePicture->Box().Size()) : size;
+        const Vec2 room = glm::ceil((sidePicture ? glm::max(size, sidePicture->Box().Size()) : size) * 1.125f);
         // An earlier turned view of this picture may still be waiting to be painted from the old one.
         raster.Finish();
         sidePicture = std::make_unique<Image>(Bitmap(static_cast<int>(room.x), static_cast<int>(room.y)));

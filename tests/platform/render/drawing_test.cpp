@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -204,6 +205,20 @@ TEST_F(DrawingTest, ACameraTargetShowsWithHardPixels) {
     for (int x = 0; x < 200; ++x) ASSERT_EQ(ColorAt(shot, x, 99), ColorAt(shot, x / 20 * 20, 80));
 }
 
+TEST_F(DrawingTest, ACameraTargetShowsWhatItHeldUntilItsCameraDrawsAgainForAnyNumberOfThreads) {
+    // The screen, drawn first, shows the target as the picture before left it.
+    Show(R"(<object name="second" position="50 0"><Camera size="1" depth="1"/></object>
+            <object name="screen" scale="2 2"><MeshRenderer/></object>)");
+    At<Renderer>("screen").material.texture = At<Camera>("second").target = Texture::RenderTarget("small", 10, 10);
+    for (const int threads : {1, 3}) {
+        BandWorkers workers(threads);
+        At<Camera>("second").background = {1, 0, 0, 1};
+        RenderSystem::Current().TakeShot(workers);
+        At<Camera>("second").background = {0, 0, 1, 1};
+        EXPECT_EQ(ColorAt(RenderSystem::Current().TakeShot(workers), 100, 100), RED) << threads << " threads";
+    }
+}
+
 TEST_F(DrawingTest, TextFillsTheRoomItMeasuresAndIsClipped) {
     const TextStyle style{.size = 40, .align = TextAlign::left};
     const float width = MeasureText("Żółw H", style).x;
@@ -306,6 +321,35 @@ TEST(BandWorkers, DrawWithTheThreadsThatStartedWhereTheSystemAllowsNoMore) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
+TEST(BandWorkers, CountOnlyTheCoresThatTheProcessMayUse) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 3) GTEST_SKIP() << "too few cores to pin to two";
+    // Pinned to two of them, as by taskset -c 0,1.
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &two);
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    const int pinned = BandWorkers::UsableCores();
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_GE(pinned, 1);
+    EXPECT_LE(pinned, 2);
+
+    // A quota of the control groups' time: "max" or none sets no limit, and a part of a core takes a whole one.
+    const std::vector<std::tuple<std::string_view, int, int>> quotas{{"max 100000", 8, 8},
+                                                                     {"200000 100000", 8, 2},
+                                                                     {"150000 100000", 8, 2},
+                                                                     {"50000 100000", 8, 1},
+                                                                     {"900000 100000", 4, 4},
+                                                                     {"-1 100000", 8, 8},
+                                                                     {"", 8, 8},
+                                                                     {"lots 100000", 8, 8}};
+    for (const auto& [quota, cores, allowed] : quotas)
+        EXPECT_EQ(BandWorkers::CoresWithin(quota, cores), allowed) << quota;
+}
+
 TEST_F(DrawingTest, OutlinesShowOnlyWhenAskedFor) {
     struct Marked : Component {
         void OnOutline(Outline& pen) const override { pen.FilledBox({0.5f, 0.5f}, {1, 1}, Colors::RED); }
@@ -328,6 +372,29 @@ TEST(StampCacheTest, StampsSteadySizesAndKeepsThemThroughAZoom) {
     EXPECT_TRUE(draw(30));
     for (float size = 31; size < 60; ++size) EXPECT_FALSE(draw(size));
     EXPECT_TRUE(draw(30));
+}
+
+TEST(StampCacheTest, StampsNoSizeOfAZoomThatKeepsEachForTwoPicturesButStampsItOnceItStops) {
+    // Small, and larger than a quarter of the least screen, which is what may be made in a picture.
+    for (const int side : {50, 600}) {
+        Image image(Bitmap(side, side));
+        StampCache cache(false);
+        const auto draw = [&](float size) {
+            cache.BeginPicture(0);
+            return cache.Find(Brush{}.With(&image), Vec2(size)) != nullptr;
+        };
+        // As a zoom that moves with the steps of the game, each fewer than the pictures, from a size drawn once.
+        const float from = static_cast<float>(side) * 1.2f;
+        EXPECT_FALSE(draw(from));
+        for (float size = from + 1; size < from + 20; ++size) {
+            EXPECT_FALSE(draw(size)) << side << " at " << size;
+            EXPECT_FALSE(draw(size)) << side << " at " << size;
+        }
+        int pictures = 1;
+        while (!draw(from + 20) && pictures < 100) ++pictures;
+        EXPECT_GT(pictures, 2) << side;
+        EXPECT_LE(pictures, 10) << side;
+    }
 }
 
 }  // namespace

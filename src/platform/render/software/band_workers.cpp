@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <charconv>
-#include <string_view>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <system_error>
 
 #include "platform/base/log.h"
@@ -20,16 +23,35 @@ constexpr uint64_t JOB_SHIFT = 2 * BAND_BITS;
 /// More would only add threads that wait on the memory.
 constexpr int MAX_THREADS = 64;
 /// Each thread more costs some time of its own in waking, and in fetching what the others have in their caches,
-/// which a smaller share of a picture does not win back: a 1280 x 720 picture is drawn by one thread, one of 3840 x
-/// 2160 by thirteen.
-constexpr int PIXELS_PER_THREAD = 1280 * 512;
+/// which a small share of a picture does not win back. In pixels blended, a few milliseconds' work: a game's picture
+/// at 1280 x 720 is drawn by one thread, one as big at 3840 x 2160 by about ten, and one that is mostly scaled or
+/// turned, as in a boss's fall, by several at any size.
+constexpr double WORK_PER_THREAD = 2.5e6;
+
+/// Empty where there is no such file.
+std::string FirstLine(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::string line;
+    std::getline(stream, line);
+    return line;
+}
+
+/// Whether `name` is one of a list split by commas.
+bool IsAmong(std::string_view name, std::string_view list) {
+    for (size_t start = 0; start <= list.size();) {
+        const size_t end = std::min(list.find(',', start), list.size());
+        if (list.substr(start, end - start) == name) return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 uint64_t NextBand(uint64_t ticket) { return ticket & BAND_MASK; }
 uint64_t BandCount(uint64_t ticket) { return ticket >> BAND_BITS & BAND_MASK; }
 
 }  // namespace
 
-BandWorkers::BandWorkers(int threads, int pixels) : pixelsPerThread(std::max(pixels, 0)) {
+BandWorkers::BandWorkers(int threads, double work) : workPerThread(std::max(work, 0.0)) {
     threads = std::clamp(threads, 1, MAX_THREADS);
     // Room for all at once, since a worker that has started must not be dropped before it is told to stop.
     workers.reserve(threads - 1);
@@ -67,14 +89,57 @@ BandWorkers& BandWorkers::Shared() {
             Log::Warning("VARNEL_RENDER_THREADS=\"{}\" is no number of threads from 1 to {}; it is ignored", text,
                          MAX_THREADS);
         }
-        return BandWorkers(static_cast<int>(std::thread::hardware_concurrency()) - 1, PIXELS_PER_THREAD);
+        return BandWorkers(UsableCores() - 1, WORK_PER_THREAD);
     }();
     return shared;
 }
 
-int BandWorkers::ThreadsFor(int pixels) const {
-    if (pixelsPerThread == 0) return Threads();
-    return std::clamp((pixels + pixelsPerThread / 2) / pixelsPerThread, 1, Threads());
+int BandWorkers::UsableCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                    ? CPU_COUNT(&allowed)
+                    : static_cast<int>(std::thread::hardware_concurrency());
+    // The quota of the process's own group, and of each group above it, binds: "0::/path" names it in the unified
+    // hierarchy, "N:cpu,cpuacct:/path" in the older one.
+    std::ifstream groups("/proc/self/cgroup");
+    for (std::string line; std::getline(groups, line);) {
+        const size_t first = line.find(':');
+        const size_t second = first == std::string::npos ? first : line.find(':', first + 1);
+        if (second == std::string::npos || line.compare(second + 1, 1, "/") != 0) continue;
+        const std::string_view controllers = std::string_view(line).substr(first + 1, second - first - 1);
+        const bool isUnified = controllers.empty();
+        if (!isUnified && !IsAmong("cpu", controllers)) continue;
+        const auto bind = [&cores, isUnified](const std::filesystem::path& folder) {
+            std::string quota = FirstLine(folder / (isUnified ? "cpu.max" : "cpu.cfs_quota_us"));
+            if (!isUnified) quota += " " + FirstLine(folder / "cpu.cfs_period_us");
+            cores = CoresWithin(quota, cores);
+        };
+        std::filesystem::path group = isUnified ? "/sys/fs/cgroup" : "/sys/fs/cgroup/cpu";
+        bind(group);
+        for (const std::filesystem::path& part : std::filesystem::path(line.substr(second + 2))) bind(group /= part);
+    }
+    return std::max(cores, 1);
+}
+
+int BandWorkers::CoresWithin(std::string_view quota, int cores) {
+    // "max 100000" sets no limit; "150000 100000" allows one and a half cores' time, which takes two of them.
+    const size_t blank = quota.find(' ');
+    if (blank == std::string_view::npos) return cores;
+    const auto number = [](std::string_view text) {
+        long long value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : 0;
+    };
+    const long long time = number(quota.substr(0, blank));
+    const long long period = number(quota.substr(blank + 1));
+    if (time == 0 || period == 0) return cores;
+    return static_cast<int>(std::clamp<long long>((time + period - 1) / period, 1, std::max(cores, 1)));
+}
+
+int BandWorkers::ThreadsFor(double work) const {
+    if (workPerThread == 0) return Threads();
+    return static_cast<int>(std::clamp(work / workPerThread + 0.5, 1.0, static_cast<double>(Threads())));
 }
 
 void BandWorkers::Run(int bands, int threads, const std::function<void(int, int)>& paint) {

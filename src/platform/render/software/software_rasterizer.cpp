@@ -32,11 +32,11 @@ glm::vec4 Premultiplied(Color color) { return glm::vec4(color.r, color.g, color.
 }  // namespace
 
 SoftwareRasterizer::SoftwareRasterizer(BandWorkers* bandWorkers, bool isForOnePicture)
-    : stamps(isForOnePicture), workers(bandWorkers), rows(workers ? workers->Threads() : 1) {}
+    : stamps(isForOnePicture, bandWorkers), workers(bandWorkers), rows(workers ? workers->Threads() : 1) {}
 
 void SoftwareRasterizer::Begin(PixelRows screenPixels) {
-    waiting.clear();
-    reaches.clear();
+    waiting = {};
+    held = {};
     screen = screenPixels;
     stamps.BeginPicture(screen.width * screen.height);
     SetTarget(nullptr);
@@ -44,47 +44,72 @@ void SoftwareRasterizer::Begin(PixelRows screenPixels) {
 
 void SoftwareRasterizer::SetTarget(Image* image) {
     const PixelRows next = image ? image->Pixels().Rows() : screen;
-    // What is drawn next may read what is waiting.
-    if (next.first != target.first) Finish();
+    if (next.first != target.first) {
+        // What is drawn next may read what is waiting. What waits on the screen, which nothing reads, is kept while
+        // another target is drawn that it does not read, as a turned view's side picture, so that the two are
+        // painted as one.
+        if (target.first == screen.first && !Reads(waiting, next.first)) {
+            std::swap(waiting, held);
+        } else {
+            Paint(waiting);
+        }
+        if (Reads(held, next.first)) Paint(held);
+        if (next.first == screen.first) std::swap(waiting, held);
+    }
     target = next;
+    waiting.target = next;
     clip = target.Box();
-    threads = workers ? workers->ThreadsFor(target.width * target.height) : 1;
     for (std::vector<Pixel>& row : rows) row.resize(std::max<size_t>(row.size(), target.width + Spans::GROUP));
 }
 
 void SoftwareRasterizer::Finish() {
-    if (waiting.empty()) return;
-    const int height = waitingSpan.bottom - waitingSpan.top;
-    const int bandRows = std::max(MIN_BAND_ROWS, height / (threads * BANDS_PER_THREAD) + 1);
-    workers->Run((height + bandRows - 1) / bandRows, threads, [this, bandRows](int band, int thread) {
-        const int top = waitingSpan.top + band * bandRows;
-        const Strokes::Rows rowsOfBand{top, std::min(top + bandRows, waitingSpan.bottom)};
+    Paint(waiting);
+    Paint(held);
+}
+
+bool SoftwareRasterizer::Reads(const Queue& queue, const Pixel* pixels) {
+    return std::ranges::any_of(queue.shapes,
+                               [pixels](const Strokes::Shape& shape) { return Strokes::Reads(shape, pixels); });
+}
+
+void SoftwareRasterizer::Paint(Queue& queue) {
+    if (queue.shapes.empty()) return;
+    const int threads = workers->ThreadsFor(queue.work);
+    const int height = queue.span.bottom - queue.span.top;
+    // One thread paints it all in one band, which looks at each shape once.
+    const int bandRows = threads == 1 ? height : std::max(MIN_BAND_ROWS, height / (threads * BANDS_PER_THREAD) + 1);
+    workers->Run((height + bandRows - 1) / bandRows, threads, [this, &queue, bandRows](int band, int thread) {
+        const int top = queue.span.top + band * bandRows;
+        const Strokes::Rows rowsOfBand{top, std::min(top + bandRows, queue.span.bottom)};
         // What lies under a shape that hides the whole band would be painted for nothing.
-        const PixelBox bandBox{0, rowsOfBand.top, target.width, rowsOfBand.bottom};
-        size_t first = waiting.size();
-        while (first > 0 && reaches[first - 1].hidden.Within(bandBox) != bandBox) --first;
+        const PixelBox bandBox{0, rowsOfBand.top, queue.target.width, rowsOfBand.bottom};
+        size_t first = queue.shapes.size();
+        while (first > 0 && queue.reaches[first - 1].hidden.Within(bandBox) != bandBox) --first;
         // From the last shape that hides the whole band, if there is one.
         if (first > 0) --first;
         Pixel* row = rows[thread].data();
-        for (size_t i = first; i < waiting.size(); ++i) {
-            if (reaches[i].rows.bottom > rowsOfBand.top && reaches[i].rows.top < rowsOfBand.bottom)
-                Strokes::Paint(waiting[i], target, rowsOfBand, row);
+        for (size_t i = first; i < queue.shapes.size(); ++i) {
+            const Strokes::Rows& reach = queue.reaches[i].rows;
+            if (reach.bottom > rowsOfBand.top && reach.top < rowsOfBand.bottom)
+                Strokes::Paint(queue.shapes[i], queue.target, rowsOfBand, row);
         }
     });
-    waiting.clear();
-    reaches.clear();
+    queue.shapes.clear();
+    queue.reaches.clear();
+    queue.work = 0;
 }
 
 template <class Kind>
 void SoftwareRasterizer::Add(const Kind& shape) {
     const Strokes::Rows shapeRows = Strokes::RowsOf(shape);
     if (shapeRows.IsEmpty()) return;
-    if (threads == 1) return Strokes::Paint(shape, target, shapeRows, rows.front().data());
-    waitingSpan = waiting.empty() ? shapeRows
-                                  : Strokes::Rows{std::min(waitingSpan.top, shapeRows.top),
-                                                  std::max(waitingSpan.bottom, shapeRows.bottom)};
-    waiting.push_back(shape);
-    reaches.push_back({shapeRows, Strokes::HiddenBy(shape)});
+    if (!workers || workers->Threads() == 1) return Strokes::Paint(shape, target, shapeRows, rows.front().data());
+    waiting.span = waiting.shapes.empty() ? shapeRows
+                                          : Strokes::Rows{std::min(waiting.span.top, shapeRows.top),
+                                                          std::max(waiting.span.bottom, shapeRows.bottom)};
+    waiting.shapes.push_back(shape);
+    waiting.reaches.push_back({shapeRows, Strokes::HiddenBy(shape)});
+    waiting.work += Strokes::WorkOf(shape);
 }
 
 void SoftwareRasterizer::Clear(Color color) {

@@ -10,10 +10,11 @@ namespace Varnel {
 
 /// Draws on the processor. What is upright and of a steady size is copied from a stamp; the rest is filtered
 /// pixel by pixel. With workers, each call is only made ready, and the rows of what is ready are shared out among
-/// them when the target changes and at the end of the picture; the picture is the same with any number of threads.
+/// as many of them as its work is worth when the target changes and at the end of the picture; the picture is the
+/// same with any number of threads.
 class SoftwareRasterizer final : public Rasterizer {
 public:
-    /// Without workers, or on a target too small to share out, each call paints at once.
+    /// Without workers, or with only the caller's thread, each call paints at once.
     explicit SoftwareRasterizer(BandWorkers* workers = nullptr, bool isForOnePicture = false);
 
     /// Starts a picture on these pixels, which must last until it is finished.
@@ -43,18 +44,29 @@ private:
     PixelRows screen;
     PixelRows target;
     PixelBox clip;
-    /// That paint the target.
-    int threads = 1;
     /// The rows of a shape that waits, and where it hides what is under it.
     struct Reach {
         Strokes::Rows rows;
         PixelBox hidden;
     };
+    /// What waits to be painted on a target.
+    struct Queue {
+        PixelRows target;
+        std::vector<Strokes::Shape> shapes;
+        std::vector<Reach> reaches;
+        Strokes::Rows span;
+        /// What painting it costs, which tells how many threads share it out.
+        double work = 0;
+    };
 
-    /// What waits to be painted on the target.
-    std::vector<Strokes::Shape> waiting;
-    std::vector<Reach> reaches;
-    Strokes::Rows waitingSpan;
+    static bool Reads(const Queue& queue, const Pixel* pixels);
+    /// Shares out what waits in the queue, and empties it.
+    void Paint(Queue& queue);
+
+    /// On the target.
+    Queue waiting;
+    /// On the screen, while another target is drawn.
+    Queue held;
     /// A row for each thread to fetch into.
     std::vector<std::vector<Pixel>> rows;
 };

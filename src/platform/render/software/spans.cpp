@@ -111,6 +111,34 @@ VARNEL_INLINE Group Across(const Pixel* pixels, const Ints& at, const Words& sha
                  __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15), share);
 }
 
+/// The pixels of a row at each of `count` points along it, each mixed with its neighbour to the right, as Sample mixes
+/// them before it mixes the two rows.
+VARNEL_WIDE void FilterAcross(Pixel* row, int count, const Source& source, int sourceRow, float x, float step) {
+    const Pixel* pixels = source.bitmap->Row(sourceRow);
+    const float first = source.box.Min().x;
+    const float last = first + source.box.Size().x - 1.0f;
+    const uint32_t fractionBits = source.isFiltered ? FULL - 1 : 0;
+    if (source.isFiltered) x -= 0.5f;
+    Floats along = LANES;
+    for (int done = 0; done < count; done += GROUP, along += float{GROUP}) {
+        const Ints at = Fixed(x + along * step, first, last);
+        const Group right = Group(at) & fractionBits;
+        const Group mixed = Across(pixels, at >> 8, Paired(right, right));
+        std::memcpy(row + done, &mixed, sizeof mixed);
+    }
+}
+
+VARNEL_WIDE void MixDown(Pixel* row, const Pixel* upper, const Pixel* lower, int count, uint32_t share) {
+    const Words shares = Words(Group{} + (share | share << 16));
+    for (int done = 0; done < count; done += GROUP) {
+        Group up, down;
+        std::memcpy(&up, upper + done, sizeof up);
+        std::memcpy(&down, lower + done, sizeof down);
+        const Group mixed = Mixed(up, down, shares);
+        std::memcpy(row + done, &mixed, sizeof mixed);
+    }
+}
+
 uint32_t Weight(float share) { return share > 0 ? static_cast<uint32_t>(Clamp01(share) * FULL + 0.5f) : 0; }
 
 }  // namespace
@@ -147,6 +175,35 @@ VARNEL_WIDE void Sample(Pixel* row, int count, const Source& source, Vec2 start,
         const Group mixed = Mixed(Across(pixels, at, across), Across(pixels + stride, at, across), Paired(down, down));
         std::memcpy(row + done, &mixed, sizeof mixed);
     }
+}
+
+Lines::Lines(const Source& from, int pixels, float start, float by) : source(from), count(pixels), x(start), step(by) {
+    for (std::vector<Pixel>& row : rows) row.resize(count + GROUP);
+}
+
+void Lines::Fetch(Pixel* row, float y) {
+    // As Sample finds the rows and their share for a line whose height does not change along it.
+    if (source.isFiltered) y -= 0.5f;
+    const float first = source.box.Min().y;
+    const float last = first + source.box.Size().y - 1.0f;
+    const float raised = y > first ? y : first;
+    const auto fixed = static_cast<int32_t>((raised < last ? raised : last) * float{FULL});
+    const int upper = fixed >> 8;
+    const uint32_t share = source.isFiltered ? static_cast<uint32_t>(fixed) & (FULL - 1) : 0;
+    const Pixel* above = Across(upper, upper + 1);
+    // What has no share of the row below is the row above alone.
+    if (share == 0) return void(std::memcpy(row, above, (count + GROUP) * sizeof(Pixel)));
+    MixDown(row, above, Across(upper + 1, upper), count, share);
+}
+
+const Pixel* Lines::Across(int sourceRow, int kept) {
+    for (size_t slot = 0; slot < held.size(); ++slot) {
+        if (held[slot] == sourceRow) return rows[slot].data();
+    }
+    const size_t slot = held[0] == kept ? 1 : 0;
+    held[slot] = sourceRow;
+    FilterAcross(rows[slot].data(), count, source, sourceRow, x, step);
+    return rows[slot].data();
 }
 
 VARNEL_WIDE void Tint(Pixel* row, int count, glm::vec4 start, glm::vec4 step) {

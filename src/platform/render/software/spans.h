@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include <glm/vec4.hpp>
 
 #include "platform/render/drawing/rasterizer.h"
@@ -32,6 +35,29 @@ struct Source {
 void Blend(Pixel* target, const Pixel* source, int count, const Shade& shade);
 /// Reads along a line, given in pixels from the bitmap's top left corner.
 void Sample(Pixel* row, int count, const Source& source, Vec2 start, Vec2 step);
+/// Reads lines that run straight across a source, as those of an upright patch, from the top down. Each row of the
+/// source is filtered across once and kept, since the lines of an enlarged patch share their rows; the pixels are
+/// those that Sample gives.
+class Lines {
+public:
+    /// Each of `count` pixels, from `x` on by `step`, in pixels from the bitmap's left edge.
+    Lines(const Source& source, int count, float x, float step);
+
+    /// The line at the height `y`.
+    void Fetch(Pixel* row, float y);
+
+private:
+    /// The row of the source filtered across, from the slot that holds it or that is not kept for `kept`.
+    const Pixel* Across(int sourceRow, int kept);
+
+    Source source;
+    int count;
+    float x;
+    float step;
+    std::array<std::vector<Pixel>, 2> rows;
+    std::array<int, 2> held{-1, -1};
+};
+
 /// Multiplies by a changing colour: premultiplied red, green, blue and alpha.
 void Tint(Pixel* row, int count, glm::vec4 start, glm::vec4 step);
 

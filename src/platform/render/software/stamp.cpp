@@ -1,7 +1,10 @@
 #include "platform/render/software/stamp.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+
+#include "platform/render/software/band_workers.h"
 
 namespace Varnel {
 
@@ -38,42 +41,101 @@ uint64_t Spread(Pixel pixel) { return (pixel & 0x00FF00FF) | static_cast<uint64_
 uint64_t Averaged(uint64_t sum) { return (sum + 0x0080008000800080) >> 8 & 0x00FF00FF00FF00FF; }
 Pixel Packed(uint64_t spread) { return static_cast<Pixel>(spread | spread >> 24); }
 
+/// Rows in a share of a stamp that is made by several threads at the least.
+constexpr int MIN_SHARE_ROWS = 16;
+/// Shares for each thread, so that a thread that is done early can take on more.
+constexpr int SHARES_PER_THREAD = 4;
+/// What making a pixel costs beside painting a blended one: it is filtered, and looked through for runs.
+constexpr double MAKING_WORK = 6;
+
 /// Averages over the area of each new pixel.
-void Shrink(const Bitmap& image, PixelBox source, Vec2 size, Bitmap& result) {
-    const auto columns = Footprints(0, source.Width(), size.x, result.Width());
-    const auto rows = Footprints(source.top, source.bottom, size.y, result.Height());
-    std::vector<uint64_t> sums(source.Width());
-    for (int y = 0; y < result.Height(); ++y) {
-        std::ranges::fill(sums, 0);
-        for (int row = rows[y].first; const uint32_t weight : rows[y].weights) {
-            const Pixel* pixel = image.Row(row++) + source.left;
-            for (uint64_t& sum : sums) sum += Spread(*pixel++) * weight;
-        }
-        for (Pixel* pixel = result.Row(y); const Footprint& column : columns) {
-            uint64_t total = 0;
-            for (int x = column.first; const uint32_t weight : column.weights) total += Averaged(sums[x++]) * weight;
-            *pixel++ = Packed(Averaged(total));
+class Shrinking {
+public:
+    Shrinking(const Bitmap& from, PixelBox part, Vec2 size, const Bitmap& result)
+        : image(&from),
+          source(part),
+          columns(Footprints(0, part.Width(), size.x, result.Width())),
+          rows(Footprints(part.top, part.bottom, size.y, result.Height())) {}
+
+    void operator()(Bitmap& result, int top, int bottom) const {
+        std::vector<uint64_t> sums(source.Width());
+        for (int y = top; y < bottom; ++y) {
+            std::ranges::fill(sums, 0);
+            for (int row = rows[y].first; const uint32_t weight : rows[y].weights) {
+                const Pixel* pixel = image->Row(row++) + source.left;
+                for (uint64_t& sum : sums) sum += Spread(*pixel++) * weight;
+            }
+            for (Pixel* pixel = result.Row(y); const Footprint& column : columns) {
+                uint64_t total = 0;
+                for (int x = column.first; const uint32_t weight : column.weights)
+                    total += Averaged(sums[x++]) * weight;
+                *pixel++ = Packed(Averaged(total));
+            }
         }
     }
-}
 
-void Enlarge(const Bitmap& image, PixelBox source, Vec2 size, Bitmap& result) {
+private:
+    const Bitmap* image;
+    PixelBox source;
+    std::vector<Footprint> columns;
+    std::vector<Footprint> rows;
+};
+
+void Enlarge(const Bitmap& image, PixelBox source, Vec2 size, Bitmap& result, int top, int bottom) {
     const Vec2 step = source.Size() / size;
     const Vec2 corner = source.Min() + source.Size() * Vec2(size.x < 0, size.y < 0);
     std::vector<Pixel> row(result.Width() + Spans::GROUP);
-    for (int y = 0; y < result.Height(); ++y) {
-        Spans::Sample(row.data(), result.Width(), {&image, source}, corner + step * (Vec2(0, y) + 0.5f), {step.x, 0});
+    const auto along = [&](int y) { return corner + step * (Vec2(0, y) + 0.5f); };
+    Spans::Lines lines({&image, source}, result.Width(), along(top).x, step.x);
+    for (int y = top; y < bottom; ++y) {
+        lines.Fetch(row.data(), along(y).y);
         std::copy_n(row.data(), result.Width(), result.Row(y));
     }
 }
 
 }  // namespace
 
-Stamp::Stamp(const Bitmap& image, PixelBox source, Vec2 size)
+Stamp::Stamp(const Bitmap& image, PixelBox source, Vec2 size, BandWorkers* workers)
     : pixels(static_cast<int>(std::abs(size.x)) + 1, static_cast<int>(std::abs(size.y)) + 1) {
     const bool isSmaller = std::abs(size.x) < source.Size().x || std::abs(size.y) < source.Size().y;
-    (isSmaller ? Shrink : Enlarge)(image, source, size, pixels);
-    for (int y = 0; y < pixels.Height(); ++y) FindRuns(y);
+    std::optional<Shrinking> shrinking;
+    if (isSmaller) shrinking.emplace(image, source, size, pixels);
+    // A large one, as a backdrop in a zoom, is shared out among threads, which give the same pixels as one.
+    const int height = pixels.Height();
+    const int threads = workers ? workers->ThreadsFor(MAKING_WORK * pixels.Width() * height) : 1;
+    const int shareRows = threads == 1 ? height : std::max(MIN_SHARE_ROWS, height / (threads * SHARES_PER_THREAD) + 1);
+    struct Found {
+        std::vector<Run> runs;
+        /// For each row, the number of runs in this share up to its end.
+        std::vector<size_t> rowEnds;
+        bool isOpaque = true;
+    };
+    std::vector<Found> found((height + shareRows - 1) / shareRows);
+    const auto make = [&](int share, int) {
+        const int top = share * shareRows, bottom = std::min(top + shareRows, height);
+        if (shrinking) {
+            (*shrinking)(pixels, top, bottom);
+        } else {
+            Enlarge(image, source, size, pixels, top, bottom);
+        }
+        Found& part = found[share];
+        for (int y = top; y < bottom; ++y) {
+            FindRuns(pixels.Row(y), pixels.Width(), part.runs, part.isOpaque);
+            part.rowEnds.push_back(part.runs.size());
+        }
+    };
+    const int shares = static_cast<int>(found.size());
+    if (workers) {
+        workers->Run(shares, threads, make);
+    } else {
+        for (int share = 0; share < shares; ++share) make(share, 0);
+    }
+    for (const Found& part : found) {
+        const size_t before = runs.size();
+        runs.insert(runs.end(), part.runs.begin(), part.runs.end());
+        for (const size_t end : part.rowEnds) rowStarts.push_back(before + end);
+        isOpaque = isOpaque && part.isOpaque;
+    }
 }
 
 void Stamp::Print(const PixelRows& target, int left, int top, PixelBox clip, const Spans::Shade& shade) const {
@@ -95,23 +157,22 @@ void Stamp::Print(const PixelRows& target, int left, int top, PixelBox clip, con
     }
 }
 
-void Stamp::FindRuns(int y) {
-    const auto append = [this](Run run) {
-        const bool joins =
-            runs.size() > rowStarts.back() && runs.back().to == run.from && runs.back().isOpaque == run.isOpaque;
+void Stamp::FindRuns(const Pixel* row, int width, std::vector<Run>& runs, bool& isOpaque) {
+    const size_t rowStart = runs.size();
+    const auto append = [&runs, rowStart](Run run) {
+        const bool joins = runs.size() > rowStart && runs.back().to == run.from && runs.back().isOpaque == run.isOpaque;
         joins ? void(runs.back().to = run.to) : runs.push_back(run);
     };
-    const Pixel* row = pixels.Row(y);
-    for (int from = 0; from < pixels.Width(); from += Spans::GROUP) {
-        const int to = std::min(from + Spans::GROUP, pixels.Width());
+    for (int from = 0; from < width; from += Spans::GROUP) {
+        const int to = std::min(from + Spans::GROUP, width);
         Pixel inAny = 0, inAll = ALPHA_BITS;
         for (int x = from; x < to; ++x) {
             inAny |= row[x];
             inAll &= row[x];
         }
         const bool isSolid = inAll == ALPHA_BITS;
-        isOpaque &= isSolid;
-        if (!isSolid && runs.size() > rowStarts.back() && runs.back().isOpaque &&
+        isOpaque = isOpaque && isSolid;
+        if (!isSolid && runs.size() > rowStart && runs.back().isOpaque &&
             runs.back().to - runs.back().from < MIN_OPAQUE_RUN) {
             const Run brief = runs.back();
             runs.pop_back();
@@ -119,7 +180,6 @@ void Stamp::FindRuns(int y) {
         }
         if (inAny != 0) append({from, to, isSolid});
     }
-    rowStarts.push_back(runs.size());
 }
 
 }  // namespace Varnel

@@ -6,11 +6,14 @@
 
 namespace Varnel {
 
+class BandWorkers;
+
 /// A part of an image, scaled and mirrored ahead of time, that knows where it is clear and where opaque.
 class Stamp {
 public:
-    /// A negative size mirrors. The stamp is the next whole number of pixels larger, and repeats its edge there.
-    Stamp(const Bitmap& image, PixelBox source, Vec2 size);
+    /// A negative size mirrors. The stamp is the next whole number of pixels larger, and repeats its edge there. A
+    /// large one is shared out among the workers, if there are any.
+    Stamp(const Bitmap& image, PixelBox source, Vec2 size, BandWorkers* workers = nullptr);
 
     const Bitmap& Pixels() const { return pixels; }
     bool IsOpaque() const { return isOpaque; }
@@ -25,7 +28,8 @@ private:
         bool isOpaque;
     };
 
-    void FindRuns(int y);
+    /// Appends those of a row, and clears `isOpaque` where the row has a pixel that is not.
+    static void FindRuns(const Pixel* row, int width, std::vector<Run>& runs, bool& isOpaque);
 
     Bitmap pixels;
     std::vector<Run> runs;

@@ -9,12 +9,15 @@
 
 namespace Varnel {
 
-/// Keeps stamps of what is drawn at a steady size. A size that lasts one picture, as in a zoom, gets none, and the
-/// stamps of the size before are still there when the zoom returns.
+/// Keeps stamps of what is drawn at a steady size. A size that lasts one picture, as in a zoom, gets none, nor does a
+/// large one, or one of a part that was just drawn at another size, whose size lasts only a few; the stamps of the
+/// size before are still there when the zoom returns.
 class StampCache {
 public:
     /// An eager cache makes every stamp at once, for a single picture that is to look like those of a running game.
-    explicit StampCache(bool makesAllAtOnce) : isEager(makesAllAtOnce) {}
+    /// The workers, if any, share out the making of a large stamp.
+    explicit StampCache(bool makesAllAtOnce, BandWorkers* makers = nullptr)
+        : isEager(makesAllAtOnce), workers(makers) {}
 
     /// A size as the cache tells it from others.
     static Vec2 Rounded(Vec2 size);
@@ -36,14 +39,23 @@ private:
     struct Entry {
         std::optional<Stamp> stamp;
         uint64_t lastPicture = 0;
+        /// In a row, up to the last.
+        uint64_t steadyPictures = 0;
+        /// Whether the same part was drawn at another size when this one came.
+        bool isResized = false;
     };
 
-    Entry& EntryFor(const Brush& brush, Vec2 size);
+    using Entries = std::map<Key, Entry>;
+
+    Entries::iterator EntryFor(const Brush& brush, Vec2 size);
+    /// Whether the part of this entry is drawn at another size in this picture, or was in the one before.
+    bool HasOtherSizeInUse(Entries::const_iterator found) const;
     void Make(Entry& entry, const Brush& brush, Vec2 size);
     void DropOlderThan(uint64_t age);
 
     bool isEager;
-    std::map<Key, Entry> entries;
+    BandWorkers* workers;
+    Entries entries;
     uint64_t picture = 1;
     float screenArea = 0;
     float pixelsKept = 0;

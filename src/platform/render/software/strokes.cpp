@@ -1,6 +1,8 @@
 #include "platform/render/software/strokes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace Varnel::Strokes {
 
@@ -35,10 +37,21 @@ void Paint(const Print& print, const PixelRows& target, Rows rows, Pixel*) {
 
 void Paint(const Upright& shape, const PixelRows& target, Rows rows, Pixel* row) {
     rows = Within(rows, shape.box);
+    if (rows.IsEmpty()) return;
     const int width = shape.box.Width();
+    const Feed& feed = shape.feed;
+    const PlaneMap& map = feed.fromTarget;
+    // Where each row reads the source along one of its rows, that row is filtered across once for all.
+    std::optional<Spans::Lines> lines;
+    if (feed.source.bitmap && map.xAxis.y == 0 && map.yAxis.x == 0)
+        lines.emplace(feed.source, width, map.Apply(Vec2(shape.box.left, rows.top) + 0.5f).x, map.xAxis.x);
     for (int y = rows.top; y < rows.bottom; ++y) {
-        // Plain colour is the same in every row.
-        if (shape.feed.source.bitmap || y == rows.top) shape.feed.Fetch(row, shape.box.left, y, width);
+        if (lines) {
+            lines->Fetch(row, map.Apply(Vec2(shape.box.left, y) + 0.5f).y);
+        } else if (feed.source.bitmap || y == rows.top) {
+            // Plain colour is the same in every row.
+            feed.Fetch(row, shape.box.left, y, width);
+        }
         Spans::Blend(target.Row(y) + shape.box.left, row, width, shape.shade);
     }
 }
@@ -103,6 +116,43 @@ Rows RowsOf(const Turned& shape) { return {shape.box.top, shape.box.bottom}; }
 Rows RowsOf(const Triangle& shape) {
     return {PixelAt(shape.corners[0].y, shape.clip.top, shape.clip.bottom),
             PixelAt(shape.corners[2].y, shape.clip.top, shape.clip.bottom)};
+}
+
+namespace {
+
+// What a pixel costs beside one that is blended: one of a row that is copied, and one that is read through filtering
+// first.
+constexpr double COPIED = 0.4;
+constexpr double SAMPLED = 4;
+
+double AreaOf(const PixelBox& box) { return static_cast<double>(box.Width()) * box.Height(); }
+
+double PerPixel(const Feed& feed) { return feed.source.bitmap ? SAMPLED : 1; }
+
+}  // namespace
+
+double WorkOf(const Fill& shape) { return AreaOf(shape.box) * COPIED; }
+double WorkOf(const Print& shape) {
+    return AreaOf(shape.box) * (shape.stamp->IsOpaque() && shape.shade.IsPlain() ? COPIED : 1);
+}
+double WorkOf(const Upright& shape) { return AreaOf(shape.box) * PerPixel(shape.feed); }
+double WorkOf(const Turned& shape) { return AreaOf(shape.box) * PerPixel(shape.feed); }
+double WorkOf(const Triangle& shape) {
+    const auto& [top, middle, bottom] = shape.corners;
+    const double area = std::abs((middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y)) / 2;
+    return std::min(area, AreaOf(shape.clip)) * (PerPixel(shape.feed) + (shape.isOneColor ? 0 : 1));
+}
+
+bool Reads(const Shape& shape, const Pixel* pixels) {
+    return std::visit(
+        [pixels]<class Kind>(const Kind& kind) {
+            if constexpr (requires { kind.feed; }) {
+                return kind.feed.source.bitmap && kind.feed.source.bitmap->Row(0) == pixels;
+            } else {
+                return false;
+            }
+        },
+        shape);
 }
 
 void Paint(const Shape& shape, const PixelRows& target, Rows rows, Pixel* row) {

@@ -96,6 +96,17 @@ Rows RowsOf(const Upright& shape);
 Rows RowsOf(const Turned& shape);
 Rows RowsOf(const Triangle& shape);
 
+/// About what painting the shape costs, in pixels blended: known from its kind and size alone, so that the game's
+/// thread can tell from what a picture holds how many threads it is worth.
+double WorkOf(const Fill& shape);
+double WorkOf(const Print& shape);
+double WorkOf(const Upright& shape);
+double WorkOf(const Turned& shape);
+double WorkOf(const Triangle& shape);
+
+/// Whether the shape reads from these pixels.
+bool Reads(const Shape& shape, const Pixel* pixels);
+
 /// Paints those of the shape's rows that are among `rows`. `row` has room for the target's width and a group more.
 void Paint(const Fill& shape, const PixelRows& target, Rows rows, Pixel* row);
 void Paint(const Print& shape, const PixelRows& target, Rows rows, Pixel* row);
