@@ -1,3 +1,6 @@
+#include <array>
+#include <limits>
+
 #include <fmt/format.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -359,6 +362,25 @@ TEST_F(DrawingTest, OutlinesShowOnlyWhenAskedFor) {
     EXPECT_EQ(Count(Shot(), RED), 0);
     RenderSystem::Current().SetOutlinesVisible(true);
     EXPECT_THAT(Quarters(), testing::ElementsAre(BLACK, RED, BLACK, BLACK));
+}
+
+TEST(BandWorkers, ShareOutAPictureWhoseWorkCannotBeCounted) {
+    // Corners so far apart that the area of the triangle, taken from the topmost, comes to infinity less infinity,
+    // though it is a sound triangle from the one given first.
+    constexpr float FAR = 2e38f;
+    const std::array<Vertex, 3> corners{Vertex{.position = {0, 1}}, Vertex{.position = {FAR, 0}},
+                                        Vertex{.position = {-FAR, 2.2f}}};
+    BandWorkers workers(3, 1);
+    EXPECT_EQ(workers.ThreadsFor(std::numeric_limits<double>::quiet_NaN()), 3);
+    EXPECT_EQ(workers.ThreadsFor(std::numeric_limits<double>::infinity()), 3);
+    Bitmap picture(64, 64);
+    SoftwareRasterizer raster(&workers);
+    raster.Begin(picture.Rows());
+    raster.Clear({1, 0, 0, 1});
+    raster.DrawTriangles({}, corners);
+    raster.Finish();
+    // Below the triangle, what came before it.
+    EXPECT_EQ(picture.Row(40)[32] & 0xFFFFFF, RED);
 }
 
 TEST(StampCacheTest, StampsSteadySizesAndKeepsThemThroughAZoom) {

@@ -139,7 +139,9 @@ int BandWorkers::CoresWithin(std::string_view quota, int cores) {
 
 int BandWorkers::ThreadsFor(double work) const {
     if (workPerThread == 0) return Threads();
-    return static_cast<int>(std::clamp(work / workPerThread + 0.5, 1.0, static_cast<double>(Threads())));
+    // Work that cannot be counted, as NaN, is taken for much.
+    const double shares = work / workPerThread + 0.5;
+    return shares < Threads() ? std::max(static_cast<int>(shares), 1) : Threads();
 }
 
 void BandWorkers::Run(int bands, int threads, const std::function<void(int, int)>& paint) {
