@@ -348,7 +348,8 @@ TEST(BandWorkers, CountOnlyTheCoresThatTheProcessMayUse) {
                                                                      {"900000 100000", 4, 4},
                                                                      {"-1 100000", 8, 8},
                                                                      {"", 8, 8},
-                                                                     {"lots 100000", 8, 8}};
+                                                                     {"lots 100000", 8, 8},
+                                                                     {"9223372036854775807 100000", 8, 8}};
     for (const auto& [quota, cores, allowed] : quotas)
         EXPECT_EQ(BandWorkers::CoresWithin(quota, cores), allowed) << quota;
 }

@@ -134,7 +134,7 @@ int BandWorkers::CoresWithin(std::string_view quota, int cores) {
     const long long time = number(quota.substr(0, blank));
     const long long period = number(quota.substr(blank + 1));
     if (time == 0 || period == 0) return cores;
-    return static_cast<int>(std::clamp<long long>((time + period - 1) / period, 1, std::max(cores, 1)));
+    return static_cast<int>(std::clamp<long long>(time / period + (time % period != 0), 1, std::max(cores, 1)));
 }
 
 int BandWorkers::ThreadsFor(double work) const {
