@@ -1,4 +1,6 @@
 #include <array>
+#include <filesystem>
+#include <iterator>
 #include <limits>
 
 #include <fmt/format.h>
@@ -295,9 +297,25 @@ TEST_F(DrawingTest, ATurnedViewAfterAnotherPaintsTheFirstBeforeTheSidePictureGro
     EXPECT_GT(Count(shots[1], 0x7F0000), 0);
 }
 
+#if defined(__SANITIZE_THREAD__)
+constexpr bool IS_THREAD_CHECKED = true;
+#elif defined(__has_feature)
+constexpr bool IS_THREAD_CHECKED = __has_feature(thread_sanitizer);
+#else
+constexpr bool IS_THREAD_CHECKED = false;
+#endif
+
 TEST(BandWorkers, DrawWithTheThreadsThatStartedWhereTheSystemAllowsNoMore) {
     constexpr int BANDS = 20;
     constexpr uid_t NOBODY = 65534;
+    // The thread checker ends a copy of a process with threads, such as those that earlier tests started, as soon as
+    // it tries to start one, before the system can refuse it.
+    const auto isAlone = [] {
+        const std::filesystem::directory_iterator threads("/proc/self/task");
+        return std::distance(begin(threads), end(threads)) == 1;
+    };
+    if (IS_THREAD_CHECKED && !isAlone())
+        GTEST_SKIP() << "the thread checker allows no thread in a copy of this process";
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
