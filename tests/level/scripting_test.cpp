@@ -117,6 +117,12 @@ TEST_F(ScriptingTest, ThePixelCameraFollowsItsSizeAndGivesTheScreenBack) {
     At<PixelCamera>("pixels").PixelHeight = 120;
     Frames();
     EXPECT_EQ(At<Camera>("view").target.PixelSize(), Vec2(213, 120));
+    // Put back in its place in the next frame, wherever it is moved.
+    At("pixels").SetPosition({5, 7, 0});
+    At("pixels").SetLocalScale(Vec3(2));
+    Frames();
+    EXPECT_EQ(At("pixels").Position(), Vec3(0));
+    EXPECT_EQ(At("pixels").LocalScale(), Vec3(1));
     At("pixels").SetActive(false);
     EXPECT_FALSE(At<Camera>("view").target);
 }

@@ -32,6 +32,14 @@ void PixelCamera::OnFrame() {
     FitSize();
     if (IsTextureStale()) UpdateTexture(true);
     ApplyMaterial();
+    StandAtOrigin();
+}
+
+void PixelCamera::StandAtOrigin() {
+    // The display's camera sees only its own quad, and the quad is seen by no other camera, so the display can stand at
+    // the origin. Far away, a step of a float would come to several pixels of a large screen and leave rows unpainted.
+    Object().SetLocalScale(Vec3(1));
+    Object().SetPosition(Vec3(0));
 }
 
 void PixelCamera::FitSize() {
@@ -62,10 +70,7 @@ void PixelCamera::UpdateTexture(bool p_forceRefresh) {
 }
 
 void PixelCamera::ShowLike(const Camera& model) {
-    // The display's camera sees only its own quad, and the quad is seen by no other camera, so the display can stand at
-    // the origin. Far away, a step of a float would come to several pixels of a large screen and leave rows unpainted.
-    Object().SetLocalScale(Vec3(1));
-    Object().SetPosition(Vec3(0));
+    StandAtOrigin();
 
     Ref<Camera> camera = Get<Camera>();
     if (!camera) camera = &Object().Add<Camera>();
