@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 
 namespace Varnel {
 
@@ -34,16 +35,6 @@ std::string FirstLine(const std::filesystem::path& file) {
     std::string line;
     std::getline(stream, line);
     return line;
-}
-
-/// Whether `name` is one of a list split by commas.
-bool IsAmong(std::string_view name, std::string_view list) {
-    for (size_t start = 0; start <= list.size();) {
-        const size_t end = std::min(list.find(',', start), list.size());
-        if (list.substr(start, end - start) == name) return true;
-        start = end + 1;
-    }
-    return false;
 }
 
 uint64_t NextBand(uint64_t ticket) { return ticket & BAND_MASK; }
@@ -109,7 +100,7 @@ int BandWorkers::UsableCores() {
         if (second == std::string::npos || line.compare(second + 1, 1, "/") != 0) continue;
         const std::string_view controllers = std::string_view(line).substr(first + 1, second - first - 1);
         const bool isUnified = controllers.empty();
-        if (!isUnified && !IsAmong("cpu", controllers)) continue;
+        if (!isUnified && std::ranges::count(Split(controllers, ","), "cpu") == 0) continue;
         const auto bind = [&cores, isUnified](const std::filesystem::path& folder) {
             std::string quota = FirstLine(folder / (isUnified ? "cpu.max" : "cpu.cfs_quota_us"));
             if (!isUnified) quota += " " + FirstLine(folder / "cpu.cfs_period_us");
