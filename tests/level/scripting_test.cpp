@@ -117,8 +117,31 @@ TEST_F(ScriptingTest, ThePixelCameraFollowsItsSizeAndGivesTheScreenBack) {
     At<PixelCamera>("pixels").PixelHeight = 120;
     Frames();
     EXPECT_EQ(At<Camera>("view").target.PixelSize(), Vec2(213, 120));
+    // Put back in its place in the next frame, wherever it is moved.
+    At("pixels").SetPosition({5, 7, 0});
+    At("pixels").SetLocalScale(Vec3(2));
+    Frames();
+    EXPECT_EQ(At("pixels").Position(), Vec3(0));
+    EXPECT_EQ(At("pixels").LocalScale(), Vec3(1));
     At("pixels").SetActive(false);
     EXPECT_FALSE(At<Camera>("view").target);
+}
+
+TEST_F(ScriptingTest, APixelCameraThatIsSwitchedOffLeavesNoDisplayInTheLevel) {
+    Load(R"(<object name="view"><Camera background="#ffffff"/></object>
+            <object name="pixels"><PixelCamera TargetCamera="/view"/></object>)");
+    Frames();
+    // Its last picture, which the display still holds.
+    RenderSystem::Current().TakeShot();
+    At<PixelCamera>("pixels").SetEnabled(false);
+    At<Camera>("view").background = {0, 0, 1, 1};
+    Frames();
+    // The view looks at the origin, where the display stands with its last picture.
+    const Bitmap shot = RenderSystem::Current().TakeShot();
+    EXPECT_EQ(shot.Row(shot.Height() / 2)[shot.Width() / 2] & 0xFFFFFF, 0x0000FFu);
+    At<PixelCamera>("pixels").SetEnabled(true);
+    Frames();
+    EXPECT_EQ(RenderSystem::Current().TakeShot().Row(shot.Height() / 2)[shot.Width() / 2] & 0xFFFFFF, 0x0000FFu);
 }
 
 TEST_F(ScriptingTest, ThePixelCameraFillsALargeScreenToItsLastRow) {

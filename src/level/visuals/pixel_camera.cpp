@@ -32,6 +32,14 @@ void PixelCamera::OnFrame() {
     FitSize();
     if (IsTextureStale()) UpdateTexture(true);
     ApplyMaterial();
+    StandAtOrigin();
+}
+
+void PixelCamera::StandAtOrigin() {
+    // The display's camera sees only its own quad, and the quad is seen by no other camera, so the display can stand at
+    // the origin. Far away, a step of a float would come to several pixels of a large screen and leave rows unpainted.
+    Object().SetLocalScale(Vec3(1));
+    Object().SetPosition(Vec3(0));
 }
 
 void PixelCamera::FitSize() {
@@ -62,10 +70,7 @@ void PixelCamera::UpdateTexture(bool p_forceRefresh) {
 }
 
 void PixelCamera::ShowLike(const Camera& model) {
-    // The display's camera sees only its own quad, and the quad is seen by no other camera, so the display can stand at
-    // the origin. Far away, a step of a float would come to several pixels of a large screen and leave rows unpainted.
-    Object().SetLocalScale(Vec3(1));
-    Object().SetPosition(Vec3(0));
+    StandAtOrigin();
 
     Ref<Camera> camera = Get<Camera>();
     if (!camera) camera = &Object().Add<Camera>();
@@ -80,6 +85,7 @@ void PixelCamera::ShowLike(const Camera& model) {
         for (const Ref<SceneObject>& child : Object().Children()) child->Destroy();
         m_quad = &Scene::Create("Quad", &Object()).Add<MeshRenderer>();
     }
+    m_quad->SetEnabled(true);
     m_quad->Object().SetLocalPosition({0, 0, QUAD_DEPTH});
     m_quad->Object().SetLocalScale({camera->PixelSize().y > 0 ? camera->Aspect() : 1, 1, 1});
 }
@@ -94,8 +100,10 @@ void PixelCamera::ClearTargetTextures() {
     for (const Ref<Camera>& camera : TargetCameras) {
         if (camera) camera->target = {};
     }
-    // It would cover them with the last picture.
+    // It would cover them with the last picture. The quad goes too: with its camera off it is no longer kept from the
+    // others, and it stands at the origin, in view of the level.
     if (const Ref<Camera> display = Get<Camera>()) display->SetEnabled(false);
+    if (m_quad) m_quad->SetEnabled(false);
 }
 
 VARNEL_REGISTER(PixelCamera);

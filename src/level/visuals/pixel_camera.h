@@ -38,6 +38,8 @@ private:
     void FitSize();
     bool IsTextureStale() const;
     void ShowLike(const Camera& model);
+    /// Once a frame, wherever the object was moved.
+    void StandAtOrigin();
     void ApplyMaterial();
 
     Texture m_texture;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "platform/scene/bound_event.h"
@@ -41,8 +40,6 @@ public:
     Ref<Selectable> Neighbour(MoveDirection direction) const;
     /// The look of its present state, with the scale on its way there.
     SelectableLook Look() const;
-    /// The sprites that its looks may put in place.
-    std::array<Sprite, 3> LookSprites() const { return {selectedLook.sprite, pressedLook.sprite, disabledLook.sprite}; }
 
     virtual bool OnMove(MoveDirection direction);
     virtual bool OnSubmit() { return false; }

@@ -1,3 +1,8 @@
+#include <array>
+#include <filesystem>
+#include <iterator>
+#include <limits>
+
 #include <fmt/format.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -292,9 +297,25 @@ TEST_F(DrawingTest, ATurnedViewAfterAnotherPaintsTheFirstBeforeTheSidePictureGro
     EXPECT_GT(Count(shots[1], 0x7F0000), 0);
 }
 
+#if defined(__SANITIZE_THREAD__)
+constexpr bool IS_THREAD_CHECKED = true;
+#elif defined(__has_feature)
+constexpr bool IS_THREAD_CHECKED = __has_feature(thread_sanitizer);
+#else
+constexpr bool IS_THREAD_CHECKED = false;
+#endif
+
 TEST(BandWorkers, DrawWithTheThreadsThatStartedWhereTheSystemAllowsNoMore) {
     constexpr int BANDS = 20;
     constexpr uid_t NOBODY = 65534;
+    // The thread checker ends a copy of a process with threads, such as those that earlier tests started, as soon as
+    // it tries to start one, before the system can refuse it.
+    const auto isAlone = [] {
+        const std::filesystem::directory_iterator threads("/proc/self/task");
+        return std::distance(begin(threads), end(threads)) == 1;
+    };
+    if (IS_THREAD_CHECKED && !isAlone())
+        GTEST_SKIP() << "the thread checker allows no thread in a copy of this process";
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -345,7 +366,8 @@ TEST(BandWorkers, CountOnlyTheCoresThatTheProcessMayUse) {
                                                                      {"900000 100000", 4, 4},
                                                                      {"-1 100000", 8, 8},
                                                                      {"", 8, 8},
-                                                                     {"lots 100000", 8, 8}};
+                                                                     {"lots 100000", 8, 8},
+                                                                     {"9223372036854775807 100000", 8, 8}};
     for (const auto& [quota, cores, allowed] : quotas)
         EXPECT_EQ(BandWorkers::CoresWithin(quota, cores), allowed) << quota;
 }
@@ -359,6 +381,25 @@ TEST_F(DrawingTest, OutlinesShowOnlyWhenAskedFor) {
     EXPECT_EQ(Count(Shot(), RED), 0);
     RenderSystem::Current().SetOutlinesVisible(true);
     EXPECT_THAT(Quarters(), testing::ElementsAre(BLACK, RED, BLACK, BLACK));
+}
+
+TEST(BandWorkers, ShareOutAPictureWhoseWorkCannotBeCounted) {
+    // Corners so far apart that the area of the triangle, taken from the topmost, comes to infinity less infinity,
+    // though it is a sound triangle from the one given first.
+    constexpr float FAR = 2e38f;
+    const std::array<Vertex, 3> corners{Vertex{.position = {0, 1}}, Vertex{.position = {FAR, 0}},
+                                        Vertex{.position = {-FAR, 2.2f}}};
+    BandWorkers workers(3, 1);
+    EXPECT_EQ(workers.ThreadsFor(std::numeric_limits<double>::quiet_NaN()), 3);
+    EXPECT_EQ(workers.ThreadsFor(std::numeric_limits<double>::infinity()), 3);
+    Bitmap picture(64, 64);
+    SoftwareRasterizer raster(&workers);
+    raster.Begin(picture.Rows());
+    raster.Clear({1, 0, 0, 1});
+    raster.DrawTriangles({}, corners);
+    raster.Finish();
+    // Below the triangle, what came before it.
+    EXPECT_EQ(picture.Row(40)[32] & 0xFFFFFF, RED);
 }
 
 TEST(StampCacheTest, StampsSteadySizesAndKeepsThemThroughAZoom) {

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 
 namespace Varnel {
 
@@ -34,16 +35,6 @@ std::string FirstLine(const std::filesystem::path& file) {
     std::string line;
     std::getline(stream, line);
     return line;
-}
-
-/// Whether `name` is one of a list split by commas.
-bool IsAmong(std::string_view name, std::string_view list) {
-    for (size_t start = 0; start <= list.size();) {
-        const size_t end = std::min(list.find(',', start), list.size());
-        if (list.substr(start, end - start) == name) return true;
-        start = end + 1;
-    }
-    return false;
 }
 
 uint64_t NextBand(uint64_t ticket) { return ticket & BAND_MASK; }
@@ -109,7 +100,7 @@ int BandWorkers::UsableCores() {
         if (second == std::string::npos || line.compare(second + 1, 1, "/") != 0) continue;
         const std::string_view controllers = std::string_view(line).substr(first + 1, second - first - 1);
         const bool isUnified = controllers.empty();
-        if (!isUnified && !IsAmong("cpu", controllers)) continue;
+        if (!isUnified && std::ranges::count(Split(controllers, ","), "cpu") == 0) continue;
         const auto bind = [&cores, isUnified](const std::filesystem::path& folder) {
             std::string quota = FirstLine(folder / (isUnified ? "cpu.max" : "cpu.cfs_quota_us"));
             if (!isUnified) quota += " " + FirstLine(folder / "cpu.cfs_period_us");
@@ -134,12 +125,14 @@ int BandWorkers::CoresWithin(std::string_view quota, int cores) {
     const long long time = number(quota.substr(0, blank));
     const long long period = number(quota.substr(blank + 1));
     if (time == 0 || period == 0) return cores;
-    return static_cast<int>(std::clamp<long long>((time + period - 1) / period, 1, std::max(cores, 1)));
+    return static_cast<int>(std::clamp<long long>(time / period + (time % period != 0), 1, std::max(cores, 1)));
 }
 
 int BandWorkers::ThreadsFor(double work) const {
     if (workPerThread == 0) return Threads();
-    return static_cast<int>(std::clamp(work / workPerThread + 0.5, 1.0, static_cast<double>(Threads())));
+    // Work that cannot be counted, as NaN, is taken for much.
+    const double shares = work / workPerThread + 0.5;
+    return shares < Threads() ? std::max(static_cast<int>(shares), 1) : Threads();
 }
 
 void BandWorkers::Run(int bands, int threads, const std::function<void(int, int)>& paint) {

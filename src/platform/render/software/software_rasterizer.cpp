@@ -35,8 +35,9 @@ SoftwareRasterizer::SoftwareRasterizer(BandWorkers* bandWorkers, bool isForOnePi
     : stamps(isForOnePicture, bandWorkers), workers(bandWorkers), rows(workers ? workers->Threads() : 1) {}
 
 void SoftwareRasterizer::Begin(PixelRows screenPixels) {
-    waiting = {};
-    held = {};
+    // Emptied, not made anew, so that the room that a busy picture took is there for the next one.
+    waiting.Empty();
+    held.Empty();
     screen = screenPixels;
     stamps.BeginPicture(screen.width * screen.height);
     SetTarget(nullptr);
@@ -94,9 +95,7 @@ void SoftwareRasterizer::Paint(Queue& queue) {
                 Strokes::Paint(queue.shapes[i], queue.target, rowsOfBand, row);
         }
     });
-    queue.shapes.clear();
-    queue.reaches.clear();
-    queue.work = 0;
+    queue.Empty();
 }
 
 template <class Kind>

@@ -57,6 +57,12 @@ private:
         Strokes::Rows span;
         /// What painting it costs, which tells how many threads share it out.
         double work = 0;
+
+        void Empty() {
+            shapes.clear();
+            reaches.clear();
+            work = 0;
+        }
     };
 
     static bool Reads(const Queue& queue, const Pixel* pixels);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include <glm/ext/vector_double2.hpp>
+
 namespace Varnel::Strokes {
 
 namespace {
@@ -138,7 +140,8 @@ double WorkOf(const Print& shape) {
 double WorkOf(const Upright& shape) { return AreaOf(shape.box) * PerPixel(shape.feed); }
 double WorkOf(const Turned& shape) { return AreaOf(shape.box) * PerPixel(shape.feed); }
 double WorkOf(const Triangle& shape) {
-    const auto& [top, middle, bottom] = shape.corners;
+    // In double, where corners far apart cannot make infinity less infinity.
+    const glm::dvec2 top(shape.corners[0]), middle(shape.corners[1]), bottom(shape.corners[2]);
     const double area = std::abs((middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y)) / 2;
     return std::min(area, AreaOf(shape.clip)) * (PerPixel(shape.feed) + (shape.isOneColor ? 0 : 1));
 }
