@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/base/maths.h"
@@ -52,6 +55,35 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+/// Memory that comes clear, for pictures: the system hands a large block out clear without writing it, so that a big
+/// picture costs nothing where it is made, and each of its rows is first touched by the thread that paints it.
+template <typename T>
+struct ClearMemory {
+    using value_type = T;
+
+    ClearMemory() = default;
+    template <typename U>
+    explicit ClearMemory(const ClearMemory<U>& /*other*/) {}
+
+    T* allocate(size_t count) {
+        void* memory = std::calloc(count, sizeof(T));
+        if (!memory) throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, size_t /*count*/) { std::free(memory); }
+    /// Left as the memory came, clear: a picture's pixels are made only with its memory, never in room that held
+    /// others.
+    template <typename U>
+    void construct(U* element) {
+        ::new (static_cast<void*>(element)) U;
+    }
+    template <typename U, typename... Arguments>
+    void construct(U* element, Arguments&&... arguments) {
+        ::new (static_cast<void*>(element)) U(std::forward<Arguments>(arguments)...);
+    }
+    bool operator==(const ClearMemory& /*other*/) const { return true; }
+};
+
 /// A picture in memory, clear at first. A filter may read one row and one column past its end.
 class Bitmap {
 public:
@@ -78,7 +110,7 @@ public:
 private:
     int width = 0;
     int height = 0;
-    std::vector<Pixel> pixels;
+    std::vector<Pixel, ClearMemory<Pixel>> pixels;
 };
 
 }  // namespace Varnel
