@@ -3,6 +3,10 @@
 #include "multiplayer/match/guimp_manager.h"
 #include "multiplayer/match/unlock_knife_and_grenade.h"
 #include "multiplayer/multiplayer_test.h"
+#include "platform/render/drawing/image.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/needs.h"
+#include "platform/scene/world.h"
 #include "platform/storage/store.h"
 
 namespace Varnel::Game {
@@ -110,6 +114,37 @@ TEST_F(MatchTest, AChosenCharacterLeavesTheOtherListsAndReturnsInOrder) {
     for (auto* list : {&mine, &theirs}) list->OnUnChoose(chosen);
     EXPECT_EQ(browse(theirs), "01230");
     EXPECT_EQ(browse(mine), "12301");
+}
+
+/// The sprites of the interface that the scene prepares as it loads.
+std::set<std::string> PreparedSprites() {
+    std::set<std::string> names;
+    for (const Sprite& sprite : SceneNeeds::Of(Scene::Root()).sprites) names.insert(sprite.Region()->name);
+    return names;
+}
+
+TEST_F(MatchTest, WhatPlayersBringUpInTheVersusScreensIsReadWithTheScene) {
+    // Hidden until a player joins, takes a slot or a match type is chosen, and then shown in the middle of play.
+    const struct {
+        const char* scene;
+        std::vector<std::string> sprites;
+    } cases[] = {
+        {"menu_main", {"crew/portraits#blue-talk", "crew/portraits#white", "crew/portraits#pink-talk"}},
+        {"menu_multiplayer_stage", {"ui/icons#kill", "ui/icons#grenade"}},
+        {"level", {"crew/portraits#blue", "crew/portraits#green", "crew/portraits#pink", "crew/portraits#white"}},
+    };
+    for (const auto& [scene, sprites] : cases) {
+        if (std::string_view(scene) == "level") {
+            Join({0, 1});
+            LoadArena();
+        } else {
+            Scene::Load(scene);
+            Frames(2);
+        }
+        ASSERT_EQ(World::Current().SceneName(), scene);
+        const std::set<std::string> prepared = PreparedSprites();
+        for (const std::string& sprite : sprites) EXPECT_TRUE(prepared.contains(sprite)) << scene << ": " << sprite;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,11 @@ namespace Varnel::Game {
 
 VARNEL_REGISTER(UIPlayerChoose);
 
+void UIPlayerChoose::ListNeeds(Needs& needs) const {
+    Chooser::ListNeeds(needs);
+    needs.AddShownInPlay(Object());
+}
+
 void UIPlayerChoose::Describe(Type<UIPlayerChoose>& type) {
     type.Setting("playerIndex", &UIPlayerChoose::playerIndex)
         .Setting("selectedSize", &UIPlayerChoose::flashScale)

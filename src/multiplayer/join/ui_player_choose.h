@@ -26,6 +26,8 @@ public:
 
     UIPlayerChoose() : Chooser(1.2f) {}
     static void Describe(Type<UIPlayerChoose>& type);
+    /// The whole slot, whose faces show as soon as a player takes it.
+    void ListNeeds(Needs& needs) const override;
 
     bool isActive() const { return multiControl && chooseList && chooseList->active(); }
     bool isDone() const { return states == &UIPlayerChoose::StDone; }

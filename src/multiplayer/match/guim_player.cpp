@@ -27,6 +27,11 @@ void GUIMPlayer::Describe(Type<GUIMPlayer>& type) {
         .Readable("deathCounter", &GUIMPlayer::deathCounter);
 }
 
+void GUIMPlayer::ListNeeds(Needs& needs) const {
+    Component::ListNeeds(needs);
+    needs.AddShownInPlay(Object());
+}
+
 void GUIMPlayer::ShowFor(int character) {
     Object().SetActive(true);
     playerId = character;

@@ -24,6 +24,8 @@ private:
 class GUIMPlayer : public Component, public IVersusPanel {
 public:
     static void Describe(Type<GUIMPlayer>& type);
+    /// The whole panel, which is up as soon as its player joins.
+    void ListNeeds(Needs& needs) const override;
 
     void ShowFor(int character) override;
     void CountDeath() override { ++deathCounter; }

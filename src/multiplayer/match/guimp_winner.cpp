@@ -23,6 +23,11 @@ VARNEL_REGISTER(GUIMPWinner);
 
 void GUIMPPlayerUnit::Describe(Type<GUIMPPlayerUnit>& type) { type.Readable("state", &GUIMPPlayerUnit::state); }
 
+void GUIMPPlayerUnit::ListNeeds(Needs& needs) const {
+    Component::ListNeeds(needs);
+    needs.AddShownInPlay(Object());
+}
+
 void GUIMPPlayerUnit::OnShowWinner(GUIMPlayer& mp) { Show(mp, IS_WINNER, false); }
 void GUIMPPlayerUnit::OnShowNormal(GUIMPlayer& mp) { Show(mp, IS_NORMAL, false); }
 void GUIMPPlayerUnit::OnShowDraw(GUIMPlayer& mp) { Show(mp, IS_WINNER, true); }

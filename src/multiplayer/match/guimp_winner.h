@@ -17,6 +17,8 @@ using VersusPanels = std::vector<Ref<GUIMPlayer>>;
 class GUIMPPlayerUnit : public Component {
 public:
     static void Describe(Type<GUIMPPlayerUnit>& type);
+    /// The whole card, with a face for each character, as the match ends.
+    void ListNeeds(Needs& needs) const override;
 
     void OnShowWinner(GUIMPlayer& mp);
     void OnShowNormal(GUIMPlayer& mp);

@@ -27,6 +27,11 @@ VARNEL_REGISTER(UIModeOptions);
 
 void UIModeOptions::Describe(Type<UIModeOptions>& type) { type.Readable("isVisible", &UIModeOptions::isVisible); }
 
+void UIModeOptions::ListNeeds(Needs& needs) const {
+    SingleTemp<UIModeOptions>::ListNeeds(needs);
+    needs.AddShownInPlay(Object());
+}
+
 void UIModeOptions::OnShowMatch(MatchTypes type) {
     SetIsVisible(true);
     for (const auto& page : {death, race}) {

@@ -13,6 +13,8 @@ class UIModeMatch;
 class UIModeOptions : public SingleTemp<UIModeOptions> {
 public:
     static void Describe(Type<UIModeOptions>& type);
+    /// The whole panel, which opens on a player's choice of a match type.
+    void ListNeeds(Needs& needs) const override;
 
     void OnShowMatch(MatchTypes type);
     /// True from the moment the panel is asked to open until it is asked to close.

@@ -51,10 +51,15 @@ void RenderSystem::ShowAgain() {
 void RenderSystem::PrepareScene() {
     isFirstPicture = preparedLoad != World::Current().LoadCount();
     preparedLoad = World::Current().LoadCount();
+    if (isFirstPicture) {
+        preparedTemplates.clear();
+        preparedImages.clear();
+    }
     // Everything that the scene can show: its renderers, the inactive ones too, those of the templates that its
     // settings name, followed through, and every sprite that a setting of any of them names, as the interface's do.
-    const SceneNeeds needs = SceneNeeds::Of(Scene::Root());
-    std::vector<Image*> used;
+    // A template's tree does not change, so one gathered for this load is not walked again.
+    const SceneNeeds needs = SceneNeeds::Of(Scene::Root(), preparedTemplates);
+    std::vector<Image*>& used = preparedImages;
     const auto listRenderers = [&used](const SceneObject& tree) {
         tree.Walk([&used](const SceneObject& object) {
             for (const Ref<Renderer>& renderer : object.GetAll<Renderer>()) renderer->ListImages(used);
@@ -64,7 +69,10 @@ void RenderSystem::PrepareScene() {
     listRenderers(Scene::Root());
     for (const SceneObject* original : needs.templates) listRenderers(*original);
     for (const Sprite& sprite : needs.sprites) used.push_back(sprite.Region()->image);
+    std::ranges::sort(used);
+    used.erase(std::ranges::unique(used).begin(), used.end());
     images.KeepOnly(used);
+    preparedTemplates = needs.Reached();
 }
 
 Bitmap RenderSystem::TakeShot(BandWorkers& workers) {

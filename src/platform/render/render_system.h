@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/render/display.h"
@@ -33,7 +34,7 @@ public:
     /// Shows the last picture once more, as while a scene gets ready.
     void ShowAgain();
     /// Starts decoding what the scene may show: its renderers, the inactive ones too, and the interface that is up.
-    /// Frees the other images.
+    /// Frees the other images. Called again for the same load, it adds what the scene has gained and frees nothing.
     void PrepareScene();
     /// Whether what PrepareScene started is done, so that drawing will not wait for it.
     bool IsSceneReady() const { return images.AreKeptImagesReady(); }
@@ -58,6 +59,9 @@ private:
     Typesetter typesetter;
     Stage stage;
     int preparedLoad = -1;
+    /// What the scene's load has gathered, so that the look after its first frames only adds to it.
+    std::set<const SceneObject*> preparedTemplates;
+    std::vector<Image*> preparedImages;
     bool isFirstPicture = false;
     bool areOutlinesVisible = false;
 };

@@ -8,8 +8,9 @@
 
 namespace Varnel {
 
-SceneNeeds SceneNeeds::Of(const SceneObject& root) {
+SceneNeeds SceneNeeds::Of(const SceneObject& root, const std::set<const SceneObject*>& known) {
     SceneNeeds needs;
+    needs.reached = known;
     needs.reached.insert(&root);
     needs.Gather(root, false);
     // Each template may reach more, which are added to the end as they are found.

@@ -38,8 +38,9 @@ concept Needed =
 /// name in code, and the same of every template reached from there, followed through.
 class SceneNeeds : public Needs {
 public:
-    /// `root` itself and the templates, each once.
-    static SceneNeeds Of(const SceneObject& root);
+    /// `root` itself and the templates, each once. Templates in `known`, which were gathered before, are passed over
+    /// with what only they reach.
+    static SceneNeeds Of(const SceneObject& root, const std::set<const SceneObject*>& known = {});
     SceneNeeds(SceneNeeds&&) noexcept;
     ~SceneNeeds();
 
@@ -57,6 +58,9 @@ public:
     std::vector<Sprite> sprites;
     /// Names of packaged texts.
     std::vector<std::string> texts;
+
+    /// The templates reached, with those known before, and the root.
+    const std::set<const SceneObject*>& Reached() const { return reached; }
 
 private:
     SceneNeeds() = default;

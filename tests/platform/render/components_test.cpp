@@ -172,6 +172,17 @@ TEST_F(RenderComponentsTest, ASceneIsReadyOnceAllThatItMayShowIsDecoded) {
         EXPECT_TRUE(images.ImageNamed(name)->IsReady()) << name;
     }
     EXPECT_FALSE(images.ImageNamed("ui/icons")->IsReady()) << "nor are the controls of a closed screen";
+
+    // A second look for the same load, as after the first frames, adds what has come up and lets nothing go.
+    At("menu/logo").SetActive(false);
+    At("menu/closed").SetActive(true);
+    render.PrepareScene();
+    for (int wait = 0; wait < 12'000 && !render.IsSceneReady(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    for (const char* name : {"ui/logo", "ui/frames", "ui/icons"}) {
+        EXPECT_TRUE(images.ImageNamed(name)->IsReady()) << name;
+    }
 }
 
 TEST(FramePacerTest, RunsSixtyFramesASecondOnAnyDisplay) {
