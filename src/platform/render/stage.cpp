@@ -45,6 +45,8 @@ void Stage::Draw(Rasterizer& raster) {
     secluded.clear();
     std::ranges::copy_if(ordered, std::back_inserter(secluded), &Camera::isSecluded);
     snapper.BeginPicture();
+    // The last picture has been painted.
+    outgrown.clear();
     for (const Camera* camera : ordered) DrawView(raster, *camera);
     raster.SetTarget(nullptr);
 }
@@ -104,8 +106,9 @@ bool Stage::DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect pixels
     // pictures, and a 4K picture that grows in each of them takes as long to make ready as several to paint.
     if (!sidePicture || glm::any(glm::greaterThan(size, sidePicture->Box().Size()))) {
         const Vec2 room = glm::ceil((sidePicture ? glm::max(size, sidePicture->Box().Size()) : size) * 1.125f);
-        // An earlier turned view of this picture may still be waiting to be painted from the old one.
-        raster.Finish();
+        // An earlier turned view of this picture may still be waiting to be painted from the old one, so it is kept
+        // until the next picture, rather than painted now by itself.
+        if (sidePicture) outgrown.push_back(std::move(sidePicture));
         sidePicture = std::make_unique<Image>(Bitmap(static_cast<int>(room.x), static_cast<int>(room.y)));
     }
     const PixelBox part{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
@@ -118,13 +121,16 @@ bool Stage::DrawTurnedView(Rasterizer& raster, const Camera& camera, Rect pixels
     const PixelBox clip = raster.Clip();
     raster.SetTarget(sidePicture.get());
     raster.SetClip(part);
-    raster.Clear(Colors::CLEAR);
+    // Over an opaque background, which then needs no blending under it, since the side picture hides it all.
+    const bool isOpaque = camera.background.a >= 1;
+    raster.Clear(isOpaque ? camera.background : Colors::CLEAR);
     DrawRenderers(raster, camera, seen, farthest, sideView * view);
 
     raster.SetTarget(camera.target.Source());
     raster.SetClip(clip);
-    raster.DrawPatch(Brush{}.With(sidePicture.get(), part), {.corner = corner, .span = size, .snap = Snap::never},
-                     turn);
+    Brush side = Brush{}.With(sidePicture.get(), part);
+    side.isOpaque = isOpaque;
+    raster.DrawPatch(side, {.corner = corner, .span = size, .snap = Snap::never}, turn);
     return true;
 }
 

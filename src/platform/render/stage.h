@@ -54,6 +54,8 @@ private:
     std::vector<size_t> freeSlots;
     PixelSnapper snapper;
     std::unique_ptr<Image> sidePicture;
+    /// Side pictures outgrown in this picture, which what waits to be painted may still read.
+    std::vector<std::unique_ptr<Image>> outgrown;
     Generator chance;
 };
 

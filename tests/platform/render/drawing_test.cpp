@@ -257,23 +257,59 @@ TEST_F(DrawingTest, AnyNumberOfThreadsPaintsTheSamePicture) {
             <object name="second" position="50 0"><Camera size="1" depth="1"/></object>
             <object name="screen" position="0.7 0.7" scale="0.5 0.5"><MeshRenderer/></object>)");
     At<Renderer>("screen").material.texture = At<Camera>("second").target = Texture::RenderTarget("small", 10, 10);
-    // A background that lets through what is behind it is a plain patch.
-    At<Camera>("camera").background = {0.2f, 0.3f, 0.4f, 0.5f};
-    Frames(3);
-    for (const float roll : {0.0f, 23.0f}) {
-        At("camera").SetRotation(RotationZ(roll));
-        for (const Resolution size : {Resolution{200, 200}, Resolution{333, 97}, Resolution{64, 480}}) {
-            Display::SetResolution(size, false);
-            // The first picture after a change is the one that tells what keeps still.
-            BandWorkers one(1);
-            RenderSystem::Current().TakeShot(one);
-            const Bitmap alone = RenderSystem::Current().TakeShot(one);
-            for (const int threads : {3, 8}) {
-                BandWorkers several(threads);
-                const Bitmap shared = RenderSystem::Current().TakeShot(several);
-                ASSERT_TRUE(std::equal(alone.Row(0), alone.Row(alone.Height()), shared.Row(0)))
-                    << threads << " threads at " << size.width << " x " << size.height << ", rolled " << roll;
+    // A background that lets through what is behind it is a plain patch; an opaque one makes the side picture opaque.
+    for (const Color background : {Color{0.2f, 0.3f, 0.4f, 0.5f}, Color{0.2f, 0.3f, 0.4f, 1}}) {
+        At<Camera>("camera").background = background;
+        Frames(3);
+        for (const float roll : {0.0f, 23.0f}) {
+            At("camera").SetRotation(RotationZ(roll));
+            for (const Resolution size : {Resolution{200, 200}, Resolution{333, 97}, Resolution{64, 480}}) {
+                Display::SetResolution(size, false);
+                // The first picture after a change is the one that tells what keeps still.
+                BandWorkers one(1);
+                RenderSystem::Current().TakeShot(one);
+                const Bitmap alone = RenderSystem::Current().TakeShot(one);
+                for (const int threads : {3, 8}) {
+                    BandWorkers several(threads);
+                    const Bitmap shared = RenderSystem::Current().TakeShot(several);
+                    ASSERT_TRUE(std::equal(alone.Row(0), alone.Row(alone.Height()), shared.Row(0)))
+                        << threads << " threads at " << size.width << " x " << size.height << ", rolled " << roll
+                        << ", background " << background.a;
+                }
             }
+        }
+    }
+}
+
+TEST(SoftwareRasterizerTest, AnOpaqueTurnedPatchPaintsWhatBlendingItWouldAndNoMore) {
+    Bitmap pattern(64, 48);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x)
+            pattern.Row(y)[x] = 0xFF000000 | x * 4 << 16 | y * 5 << 8 | ((x * 7 + y * 3) & 0xFF);
+    }
+    Image image(std::move(pattern));
+    // Over all of the target; over its width but not its corners; and over a part of it, with a row end in the middle
+    // of a group of pixels.
+    for (const float scale : {4.0f, 1.7f, 0.6f}) {
+        for (const float degrees : {17.0f, 45.0f, 200.0f}) {
+            const Vec2 direction{std::cos(glm::radians(degrees)) * scale, std::sin(glm::radians(degrees)) * scale};
+            PlaneMap turn{direction, {-direction.y, direction.x}};
+            turn.origin = {51.3f, 40.7f};
+            std::array<Bitmap, 2> painted;
+            for (const bool isOpaque : {false, true}) {
+                Bitmap target(101, 81);
+                BandWorkers workers(3);
+                SoftwareRasterizer raster(&workers, /*isForOnePicture=*/true);
+                raster.Begin(target.Rows());
+                raster.Clear({0.1f, 0.5f, 0.9f, 1});
+                Brush brush = Brush{}.With(&image);
+                brush.isOpaque = isOpaque;
+                raster.DrawPatch(brush, {.corner = {-32, -24}, .span = {64, 48}, .snap = Snap::never}, turn);
+                raster.Finish();
+                painted[isOpaque] = std::move(target);
+            }
+            EXPECT_TRUE(std::equal(painted[0].Row(0), painted[0].Row(81), painted[1].Row(0)))
+                << "at " << scale << " times, turned by " << degrees;
         }
     }
 }

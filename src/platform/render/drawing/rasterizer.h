@@ -17,6 +17,8 @@ struct Brush {
     /// How far the result is washed out to white, 0 to 1.
     float flash = 0;
     bool isAdditive = false;
+    /// Promises that every pixel of the source is opaque, so that where the brush is plain it hides all it covers.
+    bool isOpaque = false;
 
     Brush With(Image* picture) const { return With(picture, picture ? picture->Box() : PixelBox{}); }
     Brush With(Image* picture, PixelBox part) const { return {picture, part, color, flash, isAdditive}; }

@@ -157,8 +157,9 @@ void SoftwareRasterizer::DrawTurned(const Brush& brush, const Patch& patch, cons
     const PixelBox box = Between(bounds.Min(), bounds.Max(), clip);
     if (box.IsEmpty()) return;
 
-    Add(Strokes::Turned{FeedFor(brush, toTarget * PlacementOf(patch.corner, patch.span)), shown.Inverse(), box,
-                        Spans::Shade::Of(brush)});
+    const auto shade = Spans::Shade::Of(brush);
+    Add(Strokes::Turned{FeedFor(brush, toTarget * PlacementOf(patch.corner, patch.span)), shown.Inverse(), box, shade,
+                        brush.isOpaque && brush.image && shade.IsPlain()});
 }
 
 void SoftwareRasterizer::DrawTriangles(const Brush& brush, std::span<const Vertex> vertices) {

@@ -1,5 +1,6 @@
 #include "platform/render/software/spans.h"
 
+#include <algorithm>
 #include <cstring>
 
 // The helpers are always inlined, so no vector ever crosses a call between code for different processors.
@@ -173,7 +174,7 @@ VARNEL_WIDE void Sample(Pixel* row, int count, const Source& source, Vec2 start,
         const Group right = Group(x) & fractionBits, down = Group(y) & fractionBits;
         const Words across = Paired(right, right);
         const Group mixed = Mixed(Across(pixels, at, across), Across(pixels + stride, at, across), Paired(down, down));
-        std::memcpy(row + done, &mixed, sizeof mixed);
+        std::memcpy(row + done, &mixed, std::min<size_t>(sizeof mixed, (count - done) * sizeof(Pixel)));
     }
 }
 

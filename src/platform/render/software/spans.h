@@ -10,7 +10,7 @@
 /// The inner loops of drawing on the processor. Each works along one row, several pixels at a time.
 namespace Varnel::Spans {
 
-/// Sample and Tint work in whole groups, so their rows need room for the last one.
+/// Tint and Lines work in whole groups, so their rows need room for the last one.
 inline constexpr int GROUP = 8;
 
 /// What is done to a source pixel on its way to the target. Weights run from 0 to 256.
@@ -33,7 +33,7 @@ struct Source {
 };
 
 void Blend(Pixel* target, const Pixel* source, int count, const Shade& shade);
-/// Reads along a line, given in pixels from the bitmap's top left corner.
+/// Reads along a line, given in pixels from the bitmap's top left corner. It writes the `count` pixels only.
 void Sample(Pixel* row, int count, const Source& source, Vec2 start, Vec2 step);
 /// Reads lines that run straight across a source, as those of an upright patch, from the top down. Each row of the
 /// source is filtered across once and kept, since the lines of an enlarged patch share their rows; the pixels are

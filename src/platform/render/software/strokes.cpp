@@ -71,8 +71,13 @@ void Paint(const Turned& shape, const PixelRows& target, Rows rows, Pixel* row) 
             left = PixelAt(std::min(enters, leaves), left, right);
             right = PixelAt(std::max(enters, leaves), left, right);
         }
-        shape.feed.Fetch(row, left, y, right - left);
-        Spans::Blend(target.Row(y) + left, row, right - left, shape.shade);
+        if (shape.isOpaque) {
+            // Blending an opaque pixel gives that pixel, so it is read straight into its place.
+            shape.feed.Fetch(target.Row(y) + left, left, y, right - left);
+        } else {
+            shape.feed.Fetch(row, left, y, right - left);
+            Spans::Blend(target.Row(y) + left, row, right - left, shape.shade);
+        }
     }
 }
 
@@ -109,6 +114,18 @@ PixelBox HiddenBy(const Print& shape) {
     if (!shape.stamp->IsOpaque() || !shape.shade.IsPlain()) return {};
     const Bitmap& pixels = shape.stamp->Pixels();
     return shape.box.Within({shape.left, shape.top, shape.left + pixels.Width(), shape.top + pixels.Height()});
+}
+
+PixelBox HiddenBy(const Turned& shape) {
+    if (!shape.isOpaque || shape.box.IsEmpty()) return {};
+    // The patch is a parallelogram, so it holds the box's pixels if it holds the middles of its corner pixels.
+    const PixelBox& box = shape.box;
+    for (const Vec2& middle : {Vec2(box.left, box.top), Vec2(box.right - 1, box.top), Vec2(box.left, box.bottom - 1),
+                               Vec2(box.right - 1, box.bottom - 1)}) {
+        const Vec2 at = shape.toSquare.Apply(middle + 0.5f);
+        if (!(at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1)) return {};
+    }
+    return box;
 }
 
 Rows RowsOf(const Fill& shape) { return {shape.box.top, shape.box.bottom}; }

@@ -55,6 +55,8 @@ struct Turned {
     PlaneMap toSquare;
     PixelBox box;
     Spans::Shade shade;
+    /// Its pixels are opaque and plain, and so replace those that it covers.
+    bool isOpaque = false;
 };
 
 struct Triangle {
@@ -82,9 +84,10 @@ struct Rows {
 };
 
 /// Where the shape sets every pixel to what does not depend on what was there: what it covers there is lost. Empty
-/// for all but a fill and a plain print of an opaque stamp.
+/// for all but a fill, a plain print of an opaque stamp and an opaque turned patch that covers all of its box.
 PixelBox HiddenBy(const Fill& shape);
 PixelBox HiddenBy(const Print& shape);
+PixelBox HiddenBy(const Turned& shape);
 template <class Kind>
 PixelBox HiddenBy(const Kind&) {
     return {};
