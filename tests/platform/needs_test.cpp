@@ -1,7 +1,11 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sound_file.h"
+#include "platform/render/drawing/image_library.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/bound_event.h"
 #include "platform/storage/package.h"
 #include "platform/storage/text_asset.h"
@@ -10,8 +14,8 @@
 namespace Varnel {
 namespace {
 
-/// Names what it may bring into play in the kinds of setting that there are: a template, a text, calls, and a list
-/// of records.
+/// Names what it may bring into play in the kinds of setting that there are: a template, a text, calls, a list of
+/// records and an image that it hands to a renderer of its own making.
 class Stock : public Component {
 public:
     struct Kit {
@@ -24,13 +28,15 @@ public:
         type.Setting("spawn", &Stock::spawn)
             .Setting("notes", &Stock::notes)
             .Setting("onUse", &Stock::onUse)
-            .Setting("kits", &Stock::kits);
+            .Setting("kits", &Stock::kits)
+            .Setting("look", &Stock::look);
     }
 
     Template spawn;
     TextAsset notes;
     BoundEvent onUse;
     std::vector<Kit> kits;
+    Texture look;
 };
 VARNEL_REGISTER(Stock);
 
@@ -75,6 +81,18 @@ TEST_F(NeedsTest, WhatTheSettingsReachIsReadAsTheSceneLoadsAndLetGoWhenAnotherNe
     Load(R"(<object name="b"><Stock/></object>)", "other");
     Frames(1);
     EXPECT_THROW(Package::Current().Read("notes/inner.xml"), DataError);
+}
+
+TEST_F(NeedsTest, AnImageThatASettingNamesIsDecodedWithTheScene) {
+    Load(R"(<object name="a" active="false"><Stock look="ui/logo"/></object>)");
+    RenderSystem& render = RenderSystem::Current();
+    render.PrepareScene();
+    // The pictures decode on threads of their own in milliseconds. The bound, two minutes at the least, only ends a
+    // decoding that never finishes: no busy machine comes near it.
+    for (int wait = 0; wait < 12'000 && !render.IsSceneReady(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(ImageLibrary::Current().ImageNamed("ui/logo")->IsReady());
 }
 
 }  // namespace

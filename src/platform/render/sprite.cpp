@@ -51,6 +51,10 @@ void ListNeeds(const SpriteSequence& sequence, Needs& needs) {
     for (const Sprite& sprite : sequence.sprites) needs.Add(sprite);
 }
 
+void ListNeeds(const Texture& texture, Needs& needs) {
+    if (texture && !texture.Source()->IsTarget()) needs.Add(Sprite::Named(texture.Source()->Name()));
+}
+
 void Parse(std::string_view text, SpriteSequence& sequence) {
     sequence.sprites.clear();
     for (const std::string_view name : Split(text, ",")) {

@@ -64,6 +64,8 @@ void Parse(std::string_view text, Sprite& sprite);
 void Parse(std::string_view text, SpriteSequence& sequence);
 /// Each of its sprites.
 void ListNeeds(const SpriteSequence& sequence, Needs& needs);
+/// Its image, as its whole-image sprite, unless it is a camera's target.
+void ListNeeds(const Texture& texture, Needs& needs);
 std::string ToText(const Texture& texture);
 std::string ToText(const Sprite& sprite);
 std::string ToText(const SpriteSequence& sequence);
