@@ -72,7 +72,10 @@ void RenderSystem::PrepareScene() {
     std::ranges::sort(used);
     used.erase(std::ranges::unique(used).begin(), used.end());
     images.KeepOnly(used);
+    // An object of the scene that serves as a template may change before it is copied, and may be destroyed and its
+    // memory taken by another, so only the library's trees, which stay as they are, are passed over next time.
     preparedTemplates = needs.Reached();
+    std::erase_if(preparedTemplates, [](const SceneObject* original) { return original->IsInside(Scene::Root()); });
 }
 
 Bitmap RenderSystem::TakeShot(BandWorkers& workers) {

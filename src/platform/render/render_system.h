@@ -59,7 +59,8 @@ private:
     Typesetter typesetter;
     Stage stage;
     int preparedLoad = -1;
-    /// What the scene's load has gathered, so that the look after its first frames only adds to it.
+    /// The library's templates and the images that the scene's load has gathered, so that the look after its first
+    /// frames only adds to them.
     std::set<const SceneObject*> preparedTemplates;
     std::vector<Image*> preparedImages;
     bool isFirstPicture = false;

@@ -5,6 +5,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/window/frame_pacer.h"
+#include "platform/ui/widgets.h"
 #include "support/engine_test.h"
 
 namespace Varnel {
@@ -183,6 +184,30 @@ TEST_F(RenderComponentsTest, ASceneIsReadyOnceAllThatItMayShowIsDecoded) {
     for (const char* name : {"ui/logo", "ui/frames", "ui/icons"}) {
         EXPECT_TRUE(images.ImageNamed(name)->IsReady()) << name;
     }
+}
+
+/// Copies what its setting names, as a pool or a spawner does.
+class Copier : public Component {
+public:
+    static void Describe(Type<Copier>& type) { type.Setting("original", &Copier::original); }
+
+    Template original;
+};
+VARNEL_REGISTER(Copier);
+
+TEST_F(RenderComponentsTest, AnObjectOfTheSceneThatIsCopiedIsLookedAtAgainAfterTheFirstFrames) {
+    Load(R"(<object name="copier"><Copier original="/menu/spare"/></object>
+            <object name="menu"><Canvas/><object name="spare" active="false"><UiRect/><UiImage/></object></object>)");
+    RenderSystem& render = RenderSystem::Current();
+    render.PrepareScene();
+    // Dressed in the first frames, before any copy of it comes up.
+    At<UiImage>("menu/spare").sprite = Sprite::Named("ui/icons");
+    render.PrepareScene();
+    // As above, the bound only ends a decoding that never finishes.
+    for (int wait = 0; wait < 12'000 && !render.IsSceneReady(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(ImageLibrary::Current().ImageNamed("ui/icons")->IsReady());
 }
 
 TEST(FramePacerTest, RunsSixtyFramesASecondOnAnyDisplay) {

@@ -16,6 +16,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/software/band_workers.h"
 #include "platform/render/software/software_rasterizer.h"
+#include "platform/render/software/strokes.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/package.h"
 #include "support/engine_test.h"
@@ -312,6 +313,50 @@ TEST(SoftwareRasterizerTest, AnOpaqueTurnedPatchPaintsWhatBlendingItWouldAndNoMo
                 << "at " << scale << " times, turned by " << degrees;
         }
     }
+}
+
+TEST(SoftwareRasterizerTest, AnOpaqueTurnedPatchHidesOnlyPixelsThatItPaints) {
+    // What a patch hides is not painted under it by several threads, so a pixel that it hides but leaves would keep
+    // what lay there before. Patches whose edges and corners run through the middles of pixels, in halves and
+    // quarters, each under clips that cut it on every side.
+    Bitmap source(8, 8);
+    std::fill_n(source.Row(0), 64, 0xFF00FF00);
+    const PlaneMap toSource{{8, 0}, {0, 8}, {0, 0}};
+    int hiding = 0;
+    for (const Vec2& across : {Vec2(-15.5f, 1), Vec2(13.5f, -1.5f), Vec2(-12, -1), Vec2(9, 0.5f)}) {
+        for (const Vec2& down : {Vec2(0.5f, -19.5f), Vec2(-2, 12.5f), Vec2(0, -5), Vec2(1.5f, 10)}) {
+            for (const Vec2& origin : {Vec2(24.5f, 24.5f), Vec2(1.5f, 12.5f), Vec2(17.5f, 21.25f), Vec2(6.75f, 3.5f)}) {
+                const PlaneMap shown{across, down, origin};
+                if (!shown.IsInvertible()) continue;
+                const Rect bounds = shown.Bounds({0, 0, 1, 1});
+                for (int left = 0; left < 30; left += 3) {
+                    for (int top = 0; top < 30; top += 3) {
+                        const PixelBox clip{left, top, left + 1 + top % 7, top + 1 + left % 11};
+                        const PixelBox box{Strokes::PixelAt(bounds.Min().x, clip.left, clip.right),
+                                           Strokes::PixelAt(bounds.Min().y, clip.top, clip.bottom),
+                                           Strokes::PixelAt(bounds.Max().x, clip.left, clip.right),
+                                           Strokes::PixelAt(bounds.Max().y, clip.top, clip.bottom)};
+                        const Strokes::Turned patch{{{&source, source.Box()}, toSource * shown.Inverse()},
+                                                    shown.Inverse(),
+                                                    box,
+                                                    {},
+                                                    /*isOpaque=*/true};
+                        const PixelBox hidden = Strokes::HiddenBy(patch);
+                        if (hidden.IsEmpty()) continue;
+                        ++hiding;
+                        Bitmap target(64, 64);
+                        std::vector<Pixel> row(64 + Spans::GROUP);
+                        Strokes::Paint(patch, target.Rows(), {0, 64}, row.data());
+                        for (int y = hidden.top; y < hidden.bottom; ++y) {
+                            for (int x = hidden.left; x < hidden.right; ++x)
+                                ASSERT_NE(target.Row(y)[x], 0u) << x << ", " << y << " hidden, not painted";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(hiding, 50);
 }
 
 TEST_F(DrawingTest, ATurnedViewAfterAnotherPaintsTheFirstBeforeTheSidePictureGrows) {

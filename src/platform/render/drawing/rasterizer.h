@@ -17,7 +17,8 @@ struct Brush {
     /// How far the result is washed out to white, 0 to 1.
     float flash = 0;
     bool isAdditive = false;
-    /// Promises that every pixel of the source is opaque, so that where the brush is plain it hides all it covers.
+    /// Promises that every pixel of the source is opaque, or as nearly as drawing over an opaque picture leaves it (an
+    /// alpha of 254), which blending lays down unchanged: where the brush is plain it hides all it covers.
     bool isOpaque = false;
 
     Brush With(Image* picture) const { return With(picture, picture ? picture->Box() : PixelBox{}); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include <glm/ext/vector_double2.hpp>
 
@@ -19,6 +20,21 @@ float Crossing(Vec2 upper, Vec2 lower, float y) {
 
 Rows Within(Rows rows, Rows limit) { return {std::max(rows.top, limit.top), std::min(rows.bottom, limit.bottom)}; }
 Rows Within(Rows rows, const PixelBox& box) { return Within(rows, Rows{box.top, box.bottom}); }
+
+/// The pixels of the row `y` whose middles lie in the patch, from the first to the one past the last, within its box.
+std::pair<int, int> RowOf(const Turned& shape, int y) {
+    const PlaneMap& toSquare = shape.toSquare;
+    const Vec2 atRowStart = toSquare.Apply({0, static_cast<float>(y) + 0.5f});
+    int left = shape.box.left, right = shape.box.right;
+    for (int axis : {0, 1}) {
+        if (toSquare.xAxis[axis] == 0) continue;
+        const float enters = -atRowStart[axis] / toSquare.xAxis[axis];
+        const float leaves = (1 - atRowStart[axis]) / toSquare.xAxis[axis];
+        left = PixelAt(std::min(enters, leaves), left, right);
+        right = PixelAt(std::max(enters, leaves), left, right);
+    }
+    return {left, right};
+}
 
 }  // namespace
 
@@ -60,17 +76,8 @@ void Paint(const Upright& shape, const PixelRows& target, Rows rows, Pixel* row)
 
 void Paint(const Turned& shape, const PixelRows& target, Rows rows, Pixel* row) {
     rows = Within(rows, shape.box);
-    const PlaneMap& toSquare = shape.toSquare;
     for (int y = rows.top; y < rows.bottom; ++y) {
-        const Vec2 atRowStart = toSquare.Apply({0, static_cast<float>(y) + 0.5f});
-        int left = shape.box.left, right = shape.box.right;
-        for (int axis : {0, 1}) {
-            if (toSquare.xAxis[axis] == 0) continue;
-            const float enters = -atRowStart[axis] / toSquare.xAxis[axis];
-            const float leaves = (1 - atRowStart[axis]) / toSquare.xAxis[axis];
-            left = PixelAt(std::min(enters, leaves), left, right);
-            right = PixelAt(std::max(enters, leaves), left, right);
-        }
+        const auto [left, right] = RowOf(shape, y);
         if (shape.isOpaque) {
             // Blending an opaque pixel gives that pixel, so it is read straight into its place.
             shape.feed.Fetch(target.Row(y) + left, left, y, right - left);
@@ -118,14 +125,12 @@ PixelBox HiddenBy(const Print& shape) {
 
 PixelBox HiddenBy(const Turned& shape) {
     if (!shape.isOpaque || shape.box.IsEmpty()) return {};
-    // The patch is a parallelogram, so it holds the box's pixels if it holds the middles of its corner pixels.
-    const PixelBox& box = shape.box;
-    for (const Vec2& middle : {Vec2(box.left, box.top), Vec2(box.right - 1, box.top), Vec2(box.left, box.bottom - 1),
-                               Vec2(box.right - 1, box.bottom - 1)}) {
-        const Vec2 at = shape.toSquare.Apply(middle + 0.5f);
-        if (!(at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1)) return {};
+    // Each row as Paint finds it, since a middle on an edge, or one that rounding puts to either side, is painted only
+    // where Paint counts it in.
+    for (int y = shape.box.top; y < shape.box.bottom; ++y) {
+        if (RowOf(shape, y) != std::pair(shape.box.left, shape.box.right)) return {};
     }
-    return box;
+    return shape.box;
 }
 
 Rows RowsOf(const Fill& shape) { return {shape.box.top, shape.box.bottom}; }
