@@ -6,6 +6,7 @@
 // The helpers are always inlined, so no vector ever crosses a call between code for different processors.
 #pragma GCC diagnostic ignored "-Wpsabi"
 #define VARNEL_INLINE [[gnu::always_inline]] inline
+#define VARNEL_INLINE_LAMBDA __attribute__((always_inline))
 
 // Compiles a function twice, and lets the loader pick the copy that suits the processor. The thread sanitizer cannot
 // follow the loader's pick, which runs before it is ready.
@@ -166,15 +167,24 @@ VARNEL_WIDE void Sample(Pixel* row, int count, const Source& source, Vec2 start,
     const uint32_t fractionBits = source.isFiltered ? FULL - 1 : 0;
     if (source.isFiltered) start -= 0.5f;
 
-    Floats along = LANES;
-    for (int done = 0; done < count; done += GROUP, along += float{GROUP}) {
+    const auto group = [&](const Floats& along) VARNEL_INLINE_LAMBDA {
         const Ints x = Fixed(start.x + along * step.x, first.x, last.x);
         const Ints y = Fixed(start.y + along * step.y, first.y, last.y);
         const Ints at = (y >> 8) * stride + (x >> 8);
         const Group right = Group(x) & fractionBits, down = Group(y) & fractionBits;
         const Words across = Paired(right, right);
-        const Group mixed = Mixed(Across(pixels, at, across), Across(pixels + stride, at, across), Paired(down, down));
-        std::memcpy(row + done, &mixed, std::min<size_t>(sizeof mixed, (count - done) * sizeof(Pixel)));
+        return Mixed(Across(pixels, at, across), Across(pixels + stride, at, across), Paired(down, down));
+    };
+    Floats along = LANES;
+    int done = 0;
+    for (; done + GROUP <= count; done += GROUP, along += float{GROUP}) {
+        const Group mixed = group(along);
+        std::memcpy(row + done, &mixed, sizeof mixed);
+    }
+    // The last pixels, short of a group.
+    if (done < count) {
+        const Group mixed = group(along);
+        std::memcpy(row + done, &mixed, (count - done) * sizeof(Pixel));
     }
 }
 
