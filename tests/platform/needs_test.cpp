@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -93,6 +95,27 @@ TEST_F(NeedsTest, AnImageThatASettingNamesIsDecodedWithTheScene) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(ImageLibrary::Current().ImageNamed("ui/logo")->IsReady());
+}
+
+TEST_F(NeedsTest, AnImageWhoseNameHoldsAMarkIsDecodedAsItselfAndNotAsASpriteOfAnother) {
+    // "pair" has a sprite "1" of its own, and "lone" is no image at all.
+    const Bitmap pixels(4, 4);
+    std::filesystem::create_directories(folder / "art/needs");
+    for (const char* name : {"pair", "pair#1", "lone#1"}) pixels.Save(folder / fmt::format("art/needs/{}.png", name));
+    Write("art/needs/pair.xml", R"(<sprites><view id="1" viewBox="0 0 2 2"/></sprites>)");
+    Package::Current().AddFolder(folder);
+    for (const char* look : {"needs/pair#1", "needs/lone#1"}) {
+        SCOPED_TRACE(look);
+        Load(fmt::format(R"(<object name="a" active="false"><Stock look="{}"/></object>)", look));
+        RenderSystem& render = RenderSystem::Current();
+        EXPECT_NO_THROW(render.PrepareScene());
+        // As above, the bound only ends a decoding that never finishes.
+        for (int wait = 0; wait < 12'000 && !render.IsSceneReady(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(ImageLibrary::Current().ImageNamed(look)->IsReady());
+        EXPECT_FALSE(ImageLibrary::Current().ImageNamed("needs/pair")->IsReady());
+    }
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ Sprite Sprite::Named(std::string_view name) {
     return sprite;
 }
 
+Sprite Sprite::WholeOf(const Texture& texture) {
+    Sprite sprite;
+    if (texture && !texture.Source()->IsTarget())
+        sprite.region = ImageLibrary::Current().WholeSprite(*texture.Source());
+    return sprite;
+}
+
 Vec2 Sprite::PixelSize() const { return region ? region->box.Size() : Vec2(0); }
 
 void Parse(std::string_view text, Texture& texture) {
@@ -52,7 +59,7 @@ void ListNeeds(const SpriteSequence& sequence, Needs& needs) {
 }
 
 void ListNeeds(const Texture& texture, Needs& needs) {
-    if (texture && !texture.Source()->IsTarget()) needs.Add(Sprite::Named(texture.Source()->Name()));
+    if (const Sprite whole = Sprite::WholeOf(texture)) needs.Add(whole);
 }
 
 void Parse(std::string_view text, SpriteSequence& sequence) {

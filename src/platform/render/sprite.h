@@ -38,6 +38,8 @@ class Sprite {
 public:
     /// Raises a DataError for an unknown name.
     static Sprite Named(std::string_view name);
+    /// The whole of the texture's packaged image; none for an empty texture or a camera's target.
+    static Sprite WholeOf(const Texture& texture);
 
     explicit operator bool() const { return region != nullptr; }
     bool operator==(const Sprite&) const = default;
