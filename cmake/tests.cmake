@@ -88,6 +88,9 @@ if(TARGET varnel-play)
              COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/pad_only_controls" $<TARGET_FILE:varnel-play>)
     add_test(NAME play/tool/kept_preferences
              COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/kept_preferences" $<TARGET_FILE:varnel-play>)
+    add_test(NAME play/tool/late_reads COMMAND "${PROJECT_SOURCE_DIR}/tests/play/tool/late_reads/run" $<TARGET_FILE:varnel-play>)
+    # Where strace cannot trace.
+    set_tests_properties(play/tool/late_reads PROPERTIES SKIP_RETURN_CODE 77)
 
     # The pictures that scripts take end up here.
     set(shots "${PROJECT_BINARY_DIR}/shots")
