@@ -69,6 +69,7 @@ void RenderSystem::PrepareScene() {
     listRenderers(Scene::Root());
     for (const SceneObject* original : needs.templates) listRenderers(*original);
     for (const Sprite& sprite : needs.sprites) used.push_back(sprite.Region()->image);
+    for (const Texture& texture : needs.textures) used.push_back(texture.Source());
     std::ranges::sort(used);
     used.erase(std::ranges::unique(used).begin(), used.end());
     images.KeepOnly(used);

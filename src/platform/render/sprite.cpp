@@ -37,13 +37,6 @@ Sprite Sprite::Named(std::string_view name) {
     return sprite;
 }
 
-Sprite Sprite::WholeOf(const Texture& texture) {
-    Sprite sprite;
-    if (texture && !texture.Source()->IsTarget())
-        sprite.region = ImageLibrary::Current().WholeSprite(*texture.Source());
-    return sprite;
-}
-
 Vec2 Sprite::PixelSize() const { return region ? region->box.Size() : Vec2(0); }
 
 void Parse(std::string_view text, Texture& texture) {
@@ -56,10 +49,6 @@ void Parse(std::string_view text, Sprite& sprite) {
 
 void ListNeeds(const SpriteSequence& sequence, Needs& needs) {
     for (const Sprite& sprite : sequence.sprites) needs.Add(sprite);
-}
-
-void ListNeeds(const Texture& texture, Needs& needs) {
-    if (const Sprite whole = Sprite::WholeOf(texture)) needs.Add(whole);
 }
 
 void Parse(std::string_view text, SpriteSequence& sequence) {

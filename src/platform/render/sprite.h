@@ -38,8 +38,6 @@ class Sprite {
 public:
     /// Raises a DataError for an unknown name.
     static Sprite Named(std::string_view name);
-    /// The whole of the texture's packaged image; none for an empty texture or a camera's target.
-    static Sprite WholeOf(const Texture& texture);
 
     explicit operator bool() const { return region != nullptr; }
     bool operator==(const Sprite&) const = default;
@@ -66,8 +64,6 @@ void Parse(std::string_view text, Sprite& sprite);
 void Parse(std::string_view text, SpriteSequence& sequence);
 /// Each of its sprites.
 void ListNeeds(const SpriteSequence& sequence, Needs& needs);
-/// Its image, as its whole-image sprite, unless it is a camera's target.
-void ListNeeds(const Texture& texture, Needs& needs);
 std::string ToText(const Texture& texture);
 std::string ToText(const Sprite& sprite);
 std::string ToText(const SpriteSequence& sequence);

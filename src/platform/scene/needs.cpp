@@ -1,6 +1,7 @@
 #include "platform/scene/needs.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/render/drawing/image.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/storage/text_asset.h"
@@ -31,6 +32,10 @@ void SceneNeeds::Add(const Sound& sound) {
 
 void SceneNeeds::Add(const Sprite& sprite) {
     if (sprite && isGatheringSprites) sprites.push_back(sprite);
+}
+
+void SceneNeeds::Add(const Texture& texture) {
+    if (texture && !texture.Source()->IsTarget() && isGatheringSprites) textures.push_back(texture);
 }
 
 void SceneNeeds::Add(const TextAsset& text) {

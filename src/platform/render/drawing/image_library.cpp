@@ -34,13 +34,6 @@ const SpriteRegion* ImageLibrary::FindSprite(std::string_view name) {
     return found == sprites.end() ? nullptr : &found->second;
 }
 
-const SpriteRegion* ImageLibrary::WholeSprite(const Image& image) const {
-    const auto sheet = sheets.find(image.Name());
-    if (sheet == sheets.end() || sheet->second.image.get() != &image) return nullptr;
-    const auto whole = sheet->second.sprites.find("");
-    return whole == sheet->second.sprites.end() ? nullptr : &whole->second;
-}
-
 void ImageLibrary::KeepOnly(const std::vector<Image*>& used) {
     kept.clear();
     for (const auto& [name, sheet] : sheets) {

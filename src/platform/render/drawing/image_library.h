@@ -18,9 +18,6 @@ public:
     const std::shared_ptr<Image>& ImageNamed(std::string_view name) { return SheetNamed(name).image; }
     /// Null when the image has no such sprite.
     const SpriteRegion* FindSprite(std::string_view name);
-    /// The sprite that is the whole of this image, found by the image itself rather than by a name, in which a '#'
-    /// would mark a sprite of another. Null for an image that the library does not hold, as a camera's target.
-    const SpriteRegion* WholeSprite(const Image& image) const;
 
     /// Starts decoding these, and frees the rest.
     void KeepOnly(const std::vector<Image*>& used);
