@@ -46,6 +46,14 @@ protected:
 
     UnitWindow& WindowAt(int row, int column) const { return *editor->Arrangement().Find({row, column}); }
 
+    /// Lays the windows out again with steps narrower than the overlap test, so that a window placed beside its left
+    /// neighbour lands on it.
+    void ArrangeInNarrowSteps() const {
+        UnitArrang& arrang = editor->Arrangement();
+        arrang.additionalOffset = {-10, 0};
+        arrang.OnGUICalculate();
+    }
+
     void Click(Vec2 screenPoint) {
         for (const InputEvent& event :
              {InputEvent(MouseMoveEvent{screenPoint}), InputEvent(KeyEvent{Key::Mouse0, true}),
@@ -131,10 +139,8 @@ TEST_F(TreeEditorTest, ParentsSitOverTheirChildrenAndNoWindowsOverlap) {
 TEST_F(TreeEditorTest, WhatIsInTheWayOfAChildlessWindowIsSoughtFromItsLeftNeighbour) {
     const std::string two = "<selector>" + HOP + HOP + "</selector>";
     Open("<root>" + two + HOP + two + "</root>");
-    UnitArrang& arrang = editor->Arrangement();
-    // Steps narrower than the overlap test: the left neighbour is in the way of the window placed beside it.
-    arrang.additionalOffset = {-10, 0};
-    arrang.OnGUICalculate();
+    // The left neighbour is in the way of the window placed beside it.
+    ArrangeInNarrowSteps();
     EXPECT_EQ(WindowAt(1, 0).rect.x, 235);
     EXPECT_EQ(WindowAt(2, 0).rect.x, 160);
     EXPECT_EQ(WindowAt(1, 1).rect.x, 235);
@@ -143,10 +149,8 @@ TEST_F(TreeEditorTest, WhatIsInTheWayOfAChildlessWindowIsSoughtFromItsLeftNeighb
 
 TEST_F(TreeEditorTest, AChildlessWindowPlacedLastInItsRowMovesNothing) {
     Open("<root><selector>" + HOP + HOP + HOP + "</selector>" + HOP + "</root>");
-    UnitArrang& arrang = editor->Arrangement();
-    // With steps narrower than the overlap test the new window lands on its left neighbour, which stays all the same.
-    arrang.additionalOffset = {-10, 0};
-    arrang.OnGUICalculate();
+    // The new window lands on its left neighbour, which stays all the same.
+    ArrangeInNarrowSteps();
     EXPECT_EQ(WindowAt(1, 0).rect.x, 160);
     EXPECT_EQ(WindowAt(1, 1).rect.x, 310);
     EXPECT_EQ(WindowAt(2, 0).rect.x, 10);
