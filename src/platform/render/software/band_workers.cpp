@@ -8,6 +8,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -28,6 +29,14 @@ constexpr int MAX_THREADS = 64;
 /// at 1280 x 720 is drawn by one thread, one as big at 3840 x 2160 by about ten, and one that is mostly scaled or
 /// turned, as in a boss's fall, by several at any size.
 constexpr double WORK_PER_THREAD = 2.5e6;
+
+/// The number that is the whole of the text, or none.
+std::optional<long long> WholeNumber(std::string_view text) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
 
 /// Empty where there is no such file.
 std::string FirstLine(const std::filesystem::path& file) {
@@ -72,12 +81,9 @@ BandWorkers::~BandWorkers() {
 BandWorkers& BandWorkers::Shared() {
     static BandWorkers shared = [] {
         if (const char* wish = SDL_getenv("VARNEL_RENDER_THREADS")) {
-            const std::string_view text(wish);
-            int threads = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), threads);
-            if (error == std::errc() && end == text.data() + text.size() && threads >= 1 && threads <= MAX_THREADS)
-                return BandWorkers(threads);
-            Log::Warning("VARNEL_RENDER_THREADS=\"{}\" is no number of threads from 1 to {}; it is ignored", text,
+            const std::optional<long long> threads = WholeNumber(wish);
+            if (threads && *threads >= 1 && *threads <= MAX_THREADS) return BandWorkers(static_cast<int>(*threads));
+            Log::Warning("VARNEL_RENDER_THREADS=\"{}\" is no number of threads from 1 to {}; it is ignored", wish,
                          MAX_THREADS);
         }
         return BandWorkers(UsableCores() - 1, WORK_PER_THREAD);
@@ -117,11 +123,7 @@ int BandWorkers::CoresWithin(std::string_view quota, int cores) {
     // "max 100000" sets no limit; "150000 100000" allows one and a half cores' time, which takes two of them.
     const size_t blank = quota.find(' ');
     if (blank == std::string_view::npos) return cores;
-    const auto number = [](std::string_view text) {
-        long long value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc() && end == text.data() + text.size() && value > 0 ? value : 0;
-    };
+    const auto number = [](std::string_view text) { return std::max(WholeNumber(text).value_or(0), 0LL); };
     const long long time = number(quota.substr(0, blank));
     const long long period = number(quota.substr(blank + 1));
     if (time == 0 || period == 0) return cores;
