@@ -83,14 +83,30 @@ TEST_F(Bindings, AnUnreadableDocumentIsKeptAndTheDefaultsServe) {
 }
 
 TEST_F(Bindings, ADocumentThatLeavesNoWayThroughTheMenusIsUnreadable) {
-    const std::pair<const char*, const char*> cases[] = {
+    // A first keyboard set of these keys, before a second one that could steer and confirm on its own.
+    const auto firstKeyboard = [](const char* up, const char* down, const char* left, const char* right,
+                                  const char* jump) {
+        return fmt::format(R"(<control type="key"><key type="up" keyValue="{}"/><key type="down" keyValue="{}"/>)"
+                           R"(<key type="left" keyValue="{}"/><key type="right" keyValue="{}"/>)"
+                           R"(<key type="jump" keyValue="{}"/></control>)"
+                           R"(<control type="key"><key type="up" keyValue="W"/><key type="down" keyValue="S"/>)"
+                           R"(<key type="left" keyValue="A"/><key type="right" keyValue="D"/>)"
+                           R"(<key type="jump" keyValue="F"/></control>)",
+                           up, down, left, right, jump);
+    };
+    const std::pair<std::string, const char*> cases[] = {
         {"", ""},
         {R"(<control type="key"><key type="up" keyValue="W"/></control>)", ".2"},
         {"<control/>", ".3"},
         // A pad set that cannot confirm, or one beside a keyboard set that cannot steer, still locks the keyboard out.
         {R"(<control type="joy"/>)", ".4"},
         {R"(<control type="joy"><key type="jump" joyButton="Z"/></control>)", ".5"},
-        {R"(<control type="joy"><key type="jump" joyButton="A"/></control><control type="key"/>)", ".6"}};
+        {R"(<control type="joy"><key type="jump" joyButton="A"/></control><control type="key"/>)", ".6"},
+        // A first keyboard set whose directions cannot steer, or whose jump cannot confirm, though each has a key.
+        {firstKeyboard("None", "None", "None", "None", "Space"), ".7"},
+        {firstKeyboard("Space", "Space", "Space", "Space", "Space"), ".8"},
+        {firstKeyboard("Q", "Q", "Z", "Z", "Space"), ".9"},
+        {firstKeyboard("UpArrow", "DownArrow", "LeftArrow", "RightArrow", "None"), ".10"}};
     for (const auto& [sets, copy] : cases) {
         Restart();
         BootWith(sets);

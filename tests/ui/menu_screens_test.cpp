@@ -20,7 +20,9 @@ protected:
     static constexpr float PANEL_SECONDS = 0.4f;
     static constexpr float STORE_SECONDS = 1.1f;
 
-    void SetUp() override {
+    void SetUp() override { OpenScreens(); }
+
+    void OpenScreens() {
         Boot(R"(<object template="ui/events"><KeyboardInputMode menuManager="/menu"/></object>
                 <object template="ui/menu/frame">
                   <MenuManager currentMenu="/screen/options" firstSelected="/screen/options/Panel/rows/music"/>
@@ -165,6 +167,45 @@ TEST_F(MenuScreens, AnEscapeRightAfterACaptureLeavesTheScreen) {
     Seconds(STORE_SECONDS);
     EXPECT_EQ(Keys(0).KeyJump, Key::Q);
     EXPECT_EQ(InputControl::instance()->joypad()->JoyJump, "X");
+}
+
+TEST_F(MenuScreens, AKeyThatWouldLeaveTheFirstKeyboardNoWayThroughTheMenusIsPassedOver) {
+    // Two keyboard sets with these fire keys. Each capture would hand the first set's up or jump the key that the
+    // capturing slot had: None, no key, or the key of the first set's left.
+    const struct {
+        const char* firstFire;
+        const char* secondFire;
+        const char* slot;
+        Key key;
+    } cases[] = {
+        {R"(keyValue="X")", R"(keyValue="None")", "P3_Input/Input_SHOOT", Key::UpArrow},
+        {R"(keyValue="X")", "", "P3_Input/Input_SHOOT", Key::Space},
+        {R"(keyValue="LeftArrow")", R"(keyValue="G")", "P2_Input/Input_SHOOT", Key::UpArrow},
+    };
+    for (const auto& [firstFire, secondFire, slot, key] : cases) {
+        Restart();
+        Store::Current().Write(InputControl::DATA_MAP,
+                               fmt::format(R"(<controls><control type="key"><key type="up" keyValue="UpArrow"/>
+                             <key type="down" keyValue="DownArrow"/><key type="left" keyValue="LeftArrow"/>
+                             <key type="right" keyValue="RightArrow"/><key type="jump" keyValue="Space"/>
+                             <key type="fire" {}/><key type="throw" keyValue="C"/></control>
+                           <control type="key"><key type="up" keyValue="W"/><key type="down" keyValue="S"/>
+                             <key type="left" keyValue="A"/><key type="right" keyValue="D"/>
+                             <key type="jump" keyValue="F"/><key type="fire" {}/><key type="throw" keyValue="H"/>
+                           </control></controls>)",
+                                           firstFire, secondFire));
+        OpenScreens();
+        OpenBindingsAt(slot);
+        Tap(Key::Return);
+        Tap(key);
+        EXPECT_FALSE(EventSystem::Current()) << slot << " stopped capturing at " << ToText(key);
+        Tap(Key::Q);
+        Seconds(STORE_SECONDS);
+        EXPECT_EQ(Keys(0).KeyUp, Key::UpArrow) << slot;
+        EXPECT_EQ(Keys(0).KeyJump, Key::Space) << slot;
+        EXPECT_EQ(Keys(0).KeyLeft, Key::LeftArrow) << slot;
+        EXPECT_THAT(Stored(InputControl::DATA_MAP), HasSubstr(R"(type="fire" keyValue="Q")")) << slot;
+    }
 }
 
 TEST_F(MenuScreens, TheChooserFindsItsWayFromAnUnlistedSizeAndRecoversFromDisabling) {

@@ -1,6 +1,7 @@
 #include "input/bindings/property_controls.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 namespace Varnel::Game {
@@ -24,9 +25,17 @@ PropertyControls PropertyControls::FromXML(const XmlNode& root) {
     return document;
 }
 
+bool PropertyControls::CanLeadTheMenus(const KeyOfAction& keyOf) {
+    using enum PropertyKey::KeyType;
+    const auto isKey = [](std::optional<Key> key) { return key && key != Key::None; };
+    std::array directions = {keyOf(left), keyOf(right), keyOf(up), keyOf(down)};
+    std::ranges::sort(directions);
+    return std::ranges::all_of(directions, isKey) && std::ranges::adjacent_find(directions) == directions.end() &&
+           isKey(keyOf(jump));
+}
+
 PropertyControls PropertyControls::FromPlayerXML(const XmlNode& root) {
     using enum PropertyKey::KeyType;
-    constexpr PropertyKey::KeyType NEEDED[] = {left, right, up, down, jump};
     PropertyControls document = FromXML(root);
     const auto keyboard = std::ranges::find_if_not(document.controls, &PropertyControl::IsPadSet);
     if (keyboard == document.controls.end()) {
@@ -36,9 +45,9 @@ PropertyControls PropertyControls::FromPlayerXML(const XmlNode& root) {
         if (!isPlayable) root.place.Fail("there is no keyboard set, and no pad set that binds jump");
         return document;
     }
-    const bool isPlayable = std::ranges::all_of(
-        NEEDED, [&](PropertyKey::KeyType action) { return (*keyboard)->GetKeyKeyboard(action).has_value(); });
-    if (!isPlayable) root.place.Fail("the first keyboard set does not bind the four directions and jump");
+    if (!CanLeadTheMenus([&](PropertyKey::KeyType action) { return (*keyboard)->GetKeyKeyboard(action); })) {
+        root.place.Fail("the first keyboard set does not bind the four directions to four different keys and jump");
+    }
     return document;
 }
 

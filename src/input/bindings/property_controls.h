@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,13 @@ public:
     /// Raises a DataError for anything but a controls document.
     static PropertyControls FromXML(const XmlNode& root);
     /// FromXML for the player's own document, which must also leave the keyboard a way through the menus: a first
-    /// keyboard set that binds the four directions and jump, or no keyboard set at all beside a pad set that binds
-    /// jump, for the default keyboard sets to join.
+    /// keyboard set that can lead them, or no keyboard set at all beside a pad set that binds jump, for the default
+    /// keyboard sets to join.
     static PropertyControls FromPlayerXML(const XmlNode& root);
+    using KeyOfAction = std::function<std::optional<Key>(PropertyKey::KeyType)>;
+    /// Whether a first keyboard set with these keys can lead the menus: the four directions on four different keys,
+    /// and jump on a key. `Key::None` is no key.
+    static bool CanLeadTheMenus(const KeyOfAction& keyOf);
     std::string ToXML() const;
 
     /// Whether any set is not a pad set.

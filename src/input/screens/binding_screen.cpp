@@ -86,8 +86,23 @@ bool InputCanvas::SwapJoy(const std::string& newButton, const std::string& oldBu
 }
 
 bool InputCanvas::SwapKey(Key newKey, std::optional<Key> oldKey) {
-    return std::ranges::any_of(slots,
-                               [&](const Slot& slot) { return slot.view && slot.view->SwapKey(newKey, oldKey); });
+    const Ref<UIInputBase> slot = Showing(newKey);
+    return slot && slot->SwapKey(newKey, oldKey);
+}
+
+Ref<UIInputBase> InputCanvas::Showing(Key key) const {
+    const auto slot =
+        std::ranges::find_if(slots, [key](const Slot& each) { return each.view && each.view->Txt() == key; });
+    return slot == slots.end() ? nullptr : slot->view;
+}
+
+bool InputCanvas::CanLeadTheMenus(const ShownKey& shown) const {
+    const auto input = InputControl::instance();
+    if (!pControl || !input || pControl != input->keyboardFirst()) return true;
+    return PropertyControls::CanLeadTheMenus([&](PropertyKey::KeyType type) {
+        const auto slot = std::ranges::find_if(slots, [type](const Slot& each) { return each.action->type == type; });
+        return slot != slots.end() && slot->view ? shown(*slot->view) : pControl->GetKeyKeyboard(type);
+    });
 }
 
 void UIManagerInput::OnFirstFrame() {

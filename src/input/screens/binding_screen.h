@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,14 @@ public:
     /// Gives the old binding to the first slot that shows the new one, and answers whether there was one.
     bool SwapJoy(const std::string& newButton, const std::string& oldButton);
     bool SwapKey(Key newKey, std::optional<Key> oldKey);
+    /// The first slot that shows the key, which a swap gives the old key; none when no slot shows it.
+    Ref<UIInputBase> Showing(Key key) const;
+
+    /// The key that a slot would show.
+    using ShownKey = std::function<std::optional<Key>(const UIInputBase&)>;
+    /// Whether the panel's set would still lead the menus with its slots showing those keys, as it must if it is the
+    /// first keyboard set; the set's own keys stand in for the slots the panel lacks. True for any other set.
+    bool CanLeadTheMenus(const ShownKey& shown) const;
 
     struct Action;
 

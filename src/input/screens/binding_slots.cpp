@@ -1,5 +1,6 @@
 #include "input/screens/binding_slots.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -167,7 +168,10 @@ State UIManagerInputKey::StIdle() {
 }
 
 State UIManagerInputKey::StWaitForKey() {
-    const auto isBindable = [] { return PropertyKey::IsKeyRight(ReleasedKey(), false); };
+    const auto isBindable = [this] {
+        const std::optional<Key> key = ReleasedKey();
+        return PropertyKey::IsKeyRight(key, false) && KeepsTheMenusLed(*key);
+    };
     while (!isBindable() && !IsKeyCaptureCancelled()) co_yield true;
 
     if (isBindable()) {
@@ -183,6 +187,22 @@ bool UIManagerInputKey::TrySwap(InputCanvas& panel, Key newKey) {
     if (!panel.SwapKey(newKey, Txt())) return false;
     panel.RewriteValues();
     return true;
+}
+
+bool UIManagerInputKey::KeepsTheMenusLed(Key newKey) const {
+    const auto screen = UIManagerInput::instance();
+    if (!screen) return true;
+    // As Check swaps: this slot takes the new key, and the first slot of the keyboards that shows it takes the old.
+    Ref<UIInputBase> swapped;
+    for (const auto& panel : screen->keyboards) {
+        if (panel && (swapped = panel->Showing(newKey))) break;
+    }
+    const auto shown = [&](const UIInputBase& slot) -> std::optional<Key> {
+        if (&slot == this) return newKey;
+        return &slot == swapped ? Txt() : slot.Txt();
+    };
+    return std::ranges::all_of(screen->keyboards,
+                               [&](const auto& panel) { return !panel || panel->CanLeadTheMenus(shown); });
 }
 
 }  // namespace Varnel::Game

@@ -82,6 +82,9 @@ private:
     State StIdle() override;
     State StWaitForKey();
     bool TrySwap(InputCanvas& panel, Key newKey);
+    /// Whether the first keyboard set would still lead the menus once Check has bound the key here. The bindings could
+    /// not be stored otherwise, so such a key is passed over like one that cannot be bound.
+    bool KeepsTheMenusLed(Key newKey) const;
 };
 
 }  // namespace Varnel::Game
