@@ -52,8 +52,12 @@ if(TARGET test-platform)
     # starts afresh whenever a test's window closes, and the next window may find none.
     add_test(NAME test-platform/window
              COMMAND xvfb-run --auto-servernum --server-args "-screen 0 2560x1440x24 -noreset"
-                     $<TARGET_FILE:test-platform> --gtest_brief=1 --gtest_filter=*InWindow*)
-    set_tests_properties(test-platform/window PROPERTIES LABELS unit ENVIRONMENT
+                     $<TARGET_FILE:test-platform> --gtest_brief=1 --gtest_filter=*InWindow*-*OnASmallScreen*)
+    # Smaller than the game's first window.
+    add_test(NAME test-platform/small-screen
+             COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1024x600x24 -noreset"
+                     $<TARGET_FILE:test-platform> --gtest_brief=1 --gtest_filter=*InWindow*OnASmallScreen*)
+    set_tests_properties(test-platform/window test-platform/small-screen PROPERTIES LABELS unit ENVIRONMENT
                          "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/render/window.supp")
 endif()
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "check.h"
+#include "platform/base/log.h"
 #include "platform/storage/package.h"
 #include "run.h"
 #include "script.h"
@@ -47,7 +48,8 @@ bool Succeeds(const Arguments& arguments) {
     const std::vector<std::string> unexpected = errors.Unexpected();
     if (!unexpected.empty()) {
         fmt::print(stderr, "{}: {} error(s) logged, the first being: {}\n",
-                   arguments.checksContent ? "check" : arguments.script, unexpected.size(), unexpected.front());
+                   arguments.checksContent ? "check" : Log::Visible(arguments.script), unexpected.size(),
+                   unexpected.front());
     }
     return unexpected.empty();
 }
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
     try {
         return Varnel::Play::Succeeds(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        // As the log's lines: the names of scripts and scenes in it must not act on a terminal.
+        fmt::print(stderr, "{}\n", Varnel::Log::Visible(error.what()));
         return EXIT_FAILURE;
     }
 }

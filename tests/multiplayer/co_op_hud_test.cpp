@@ -7,12 +7,12 @@ namespace {
 
 class CoOpHudTest : public MultiplayerTest {
 protected:
-    void LoadLevel() {
+    void LoadLevel(float settlingSeconds = 3.5f) {
         Load(R"(<use template="coop/kit" zone="yard"/><object template="coop/start"/>
                 <child path="limits"><object template="camera/zone" position="0 2.5" width="9" height="4"/></child>
                 <object template="ground/solid" zone="yard" position="-9 0" size="30 2"/>)",
              "level");
-        Seconds(3.5f);
+        Seconds(settlingSeconds);
     }
 
     static CoOpHud& Hud() { return At<CoOpHud>("hud"); }
@@ -47,7 +47,9 @@ TEST_F(CoOpHudTest, CarriedCashIsOnlyForTheSceneThatItWasMeantFor) {
     LoadLevel();
     EXPECT_EQ(Hud().cashCount(), 0);
     ContainerMulitPlayer::instance()->CarryCash("level", 57);
-    LoadLevel();
+    LoadLevel(0);
+    EXPECT_EQ(Hud().cashCount(), 57) << "as the level is loaded again, before its first frame";
+    Seconds(3.5f);
     EXPECT_EQ(Hud().cashCount(), 57);
 }
 

@@ -162,6 +162,11 @@ TEST_F(SceneTest, TemplatesNestWithParametersAndOverrides) {
 TEST_F(SceneTest, AFaultySceneNamesFileAndLineAndChangesNothing) {
     AddFile("templates/loop.xml", "<object>\n<object template='loop'/></object>");
     AddFile("templates/pair.xml", "<object><Probe/><Probe/></object>");
+    // A chain of 33 templates, none of them twice, one more than may nest.
+    for (int i = 0; i < 32; ++i) {
+        AddFile(fmt::format("templates/p/t{}.xml", i), fmt::format("<object template='p/t{}'/>", i + 1));
+    }
+    AddFile("templates/p/t32.xml", "<object/>");
     Load(TWO_PROBES);
     const std::pair<std::string, std::string> cases[] = {
         {"\n<object><Nothing/></object>", "scenes/bad.xml:2: there is no component <Nothing>"},
@@ -170,6 +175,8 @@ TEST_F(SceneTest, AFaultySceneNamesFileAndLineAndChangesNothing) {
         {"<object><Probe other='../gone'/></object>", "scenes/bad.xml:1: there is no object \"../gone\""},
         {"<object template='../project'/>", "scenes/bad.xml:1: there is no file"},
         {"<object template='loop'/>", "templates/loop.xml:2: the template \"loop\" holds itself"},
+        {"<object template='p/t0'/>",
+         "templates/p/t31.xml:1: the template \"p/t32\" is nested more than 32 templates deep"},
         {"\n<object>\n", "scenes/bad.xml:3: "},
         {"<object template='pair'>\n<Probe index='-2147483648'/></object>",
          "scenes/bad.xml:2: index=\"-2147483648\" is neither one of the 2 <Probe> here nor the next"},

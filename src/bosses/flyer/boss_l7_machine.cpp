@@ -6,6 +6,7 @@
 #include "core/pool/pool_manager.h"
 #include "enemies/traps/enemy_static.h"
 #include "platform/animation/animator.h"
+#include "platform/base/log.h"
 #include "platform/render/outline.h"
 
 namespace Varnel::Game {
@@ -24,8 +25,17 @@ void BossL7Holders::OnCreate() {
     holdRight = Require<EnemySimpleBox>("holderR");
 }
 
-bool BossL7Holders::isDestroyAll() const { return !holdLeft->IsEnergy() && !holdRight->IsEnergy(); }
-bool BossL7Holders::isDestroyOne() const { return !holdLeft->IsEnergy() || !holdRight->IsEnergy(); }
+bool BossL7Holders::isDestroyAll() const { return IsDown(holdLeft) && IsDown(holdRight); }
+bool BossL7Holders::isDestroyOne() const { return IsDown(holdLeft) || IsDown(holdRight); }
+
+bool BossL7Holders::IsDown(const Ref<EnemySimpleBox>& holder) const {
+    if (holder) return !holder->IsEnergy();
+    // Destroyed outright, or never there: it holds nothing up, and the fight can still be won.
+    if (!std::exchange(hasReportedLoss, true)) {
+        Log::Error("{}: a holder is missing, and counts as destroyed", Object().Path());
+    }
+    return true;
+}
 
 void BossL7Machine::Describe(Type<BossL7Machine>& type) {
     type.Setting("bossActivator", &BossL7Machine::bossActivator)

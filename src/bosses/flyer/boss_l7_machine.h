@@ -22,9 +22,12 @@ public:
 
 private:
     void OnCreate() override;
+    /// Whether the holder has no energy left; one that is missing has none either.
+    bool IsDown(const Ref<EnemySimpleBox>& holder) const;
 
     Ref<EnemySimpleBox> holdLeft;
     Ref<EnemySimpleBox> holdRight;
+    mutable bool hasReportedLoss = false;
 };
 
 /// The last boss. It has no energy of its own: first it fights with its turrets, and then it drifts about between

@@ -30,6 +30,8 @@ protected:
     void SetOpenCloseObjects(std::string_view closedPicture);
     /// Hands the content to the opener.
     virtual void OnBoxOpen(Collider& opener) = 0;
+    /// Whether the crate opens, or has opened, for this collider.
+    bool IsOpener(const Collider& collider) const { return guyOpen.Get() == &collider; }
 
 private:
     void OnFrame() override { state.Step(); }

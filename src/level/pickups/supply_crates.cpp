@@ -21,11 +21,14 @@ void BoxJetPack::Describe(Type<BoxJetPack>& type) {
 void BoxJetPack::OnTrigger(Collider& player, int fuel) {
     OnTriggerEnter(player);
     newFuelCount = fuel;
+    // A checkpoint puts the jetpack back as its level loads: it is worn from the first frame, and the crate, which
+    // opens in the frames after, finds it handed over.
+    if (IsOpener(player)) OnBoxOpen(player);
 }
 
 void BoxJetPack::OnBoxOpen(Collider& opener) {
     const Ref<Guy> guy = opener.Object().Get<Guy>();
-    if (!guy) return;
+    if (!guy || guy->mgJet()->GetJet() == this) return;
     guy->mgJet()->SetJet(this);
     if (newFuelCount > 0) guy->mgJet()->SetFuelCount(newFuelCount);
 }

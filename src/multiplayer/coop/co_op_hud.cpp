@@ -89,7 +89,9 @@ void UIPlayersManager::OnCreate() {
     uiPlayers = SortedByName(Utils::ToList<UIUnitPlayer>(Object()));
 }
 
-void UIPlayersManager::OnFirstFrame() {
+// As the scene loads, after the managers that outlive it have put the run's coins back, so that the cash is shown
+// from the first frame on.
+void UIPlayersManager::OnSceneLoaded() {
     const auto party = ContainerMulitPlayer::instance();
     const bool isCarriedHere = party && party->nexSceneName == FxLoaderView::currentLevelName();
     SetCachCount(nullptr, isCarriedHere ? party->container.value_or(0) : 0);

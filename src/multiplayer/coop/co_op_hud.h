@@ -32,7 +32,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFirstFrame() override;
+    void OnSceneLoaded() override;
     Routine ReloadLevel();
     Ref<UIUnitPlayer> PanelOf(int playerID) const;
 

@@ -34,6 +34,18 @@ std::optional<std::pair<char32_t, size_t>> FirstCharacter(std::string_view text)
     return std::pair(code, length);
 }
 
+/// Standard output is left to what a tool was asked to print.
+spdlog::logger& StandardError() {
+    static spdlog::logger logger = [] {
+        spdlog::logger made("varnel", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
+        made.set_pattern("%^%l%$: %v");
+        return made;
+    }();
+    return logger;
+}
+
+}  // namespace
+
 /// The text with control characters (C0 but tab, DEL and C1) written out as \n, \r, \x1B or \u009B, and bytes that
 /// are not UTF-8 as \xFF: a terminal could take any of them for a command.
 std::string Visible(std::string_view text) {
@@ -58,18 +70,6 @@ std::string Visible(std::string_view text) {
     }
     return shown;
 }
-
-/// Standard output is left to what a tool was asked to print.
-spdlog::logger& StandardError() {
-    static spdlog::logger logger = [] {
-        spdlog::logger made("varnel", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
-        made.set_pattern("%^%l%$: %v");
-        return made;
-    }();
-    return logger;
-}
-
-}  // namespace
 
 void Write(Level level, std::string_view text) {
     constexpr spdlog::level::level_enum LEVELS[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};

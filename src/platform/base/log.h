@@ -15,6 +15,9 @@ enum class Level { info, warning, error };
 /// written out (\x1B, \n, \u009B), so that no value that a line quotes can act on a terminal.
 void Write(Level level, std::string_view text);
 
+/// The text as Write writes it out, for a line that a tool prints itself.
+std::string Visible(std::string_view text);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::info, fmt::format(format, std::forward<Args>(args)...));

@@ -15,7 +15,8 @@
 namespace Varnel {
 
 RenderSystem::RenderSystem(bool hasWindow) {
-    if (const std::optional<DisplayChoice> choice = DisplayChoice::Load()) {
+    const std::optional<DisplayChoice> choice = DisplayChoice::Load();
+    if (choice) {
         settings.resolution = choice->resolution;
         settings.isFullScreen = choice->isFullScreen;
     }
@@ -24,11 +25,18 @@ RenderSystem::RenderSystem(bool hasWindow) {
     // As after a move to a smaller screen: a window larger than the desktop could not be seen whole.
     const Resolution desktop = window->DisplayModes().front();
     if (settings.resolution.width > desktop.width || settings.resolution.height > desktop.height) {
-        Log::Info("The window of {}x{} chosen last is larger than the desktop of {}x{}, so it opens as at first start",
-                  settings.resolution.width, settings.resolution.height, desktop.width, desktop.height);
-        settings.resolution = Settings{}.resolution;
-        settings.isFullScreen = false;
-        window->Resize(settings.resolution, false);
+        if (choice) {
+            Log::Info(
+                "The window of {}x{} chosen last is larger than the desktop of {}x{}, so it opens as at first "
+                "start",
+                settings.resolution.width, settings.resolution.height, desktop.width, desktop.height);
+            settings.resolution = Settings{}.resolution;
+            settings.isFullScreen = false;
+            window->Resize(settings.resolution, false);
+        } else {
+            Log::Info("The window of {}x{} that opens at first start is larger than the desktop of {}x{}",
+                      settings.resolution.width, settings.resolution.height, desktop.width, desktop.height);
+        }
     }
     if (settings.isFullScreen) window->Resize(desktop, true);
     window->SetVSync(settings.vSyncCount > 0);

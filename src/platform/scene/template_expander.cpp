@@ -11,7 +11,7 @@
 namespace Varnel {
 namespace {
 
-constexpr int MAX_NESTING = 32;
+constexpr size_t MAX_NESTING = 32;
 constexpr std::array<std::string_view, 7> OBJECT_ATTRIBUTES{"name",     "tag",      "layer", "active",
                                                             "position", "rotation", "scale"};
 
@@ -153,30 +153,44 @@ XmlNode TemplateExpander::ExpandScene(std::string_view name) {
     const XmlNode source = Package::Current().ReadXml(fmt::format("scenes/{}.xml", name));
     if (source.name != "scene") source.place.Fail("a scene's file holds one <scene>");
     XmlNode scene{.name = source.name, .place = source.place};
-    Override(scene, source, 0);
+    Override(scene, source);
     return scene;
 }
 
 XmlNode TemplateExpander::ExpandTemplate(std::string_view name) {
     XmlNode top;
-    top.children.push_back(Instance(name, {.place = {"a reference to the template"}}, 0));
+    top.children.push_back(Instance(name, {.place = {"a reference to the template"}}));
     return top;
 }
 
-XmlNode TemplateExpander::ExpandObject(const XmlNode& node, int depth) {
+XmlNode TemplateExpander::ExpandObject(const XmlNode& node) {
     XmlNode object{.name = "object", .place = node.place};
     if (const XmlAttribute* base = node.Attribute("template")) {
-        if (depth >= MAX_NESTING) base->place.Fail(fmt::format("the template \"{}\" holds itself", base->value));
+        // A template met again with other arguments may still come to an end, so only a chain too long to follow is
+        // refused, and called a circle if this template is already in it.
+        if (chain.size() >= MAX_NESTING) {
+            base->place.Fail(std::ranges::count(chain, base->value) > 0
+                                 ? fmt::format("the template \"{}\" holds itself", base->value)
+                                 : fmt::format("the template \"{}\" is nested more than {} templates deep", base->value,
+                                               MAX_NESTING));
+        }
         nested.insert(base->value);
-        object = base->place.Blame([&] { return Instance(base->value, node, depth + 1); });
+        chain.push_back(base->value);
+        try {
+            object = base->place.Blame([&] { return Instance(base->value, node); });
+        } catch (...) {
+            chain.pop_back();
+            throw;
+        }
+        chain.pop_back();
     } else {
         RefuseStrayAttributes(node);
     }
-    Override(object, node, depth);
+    Override(object, node);
     return object;
 }
 
-XmlNode TemplateExpander::Instance(std::string_view name, const XmlNode& user, int depth) {
+XmlNode TemplateExpander::Instance(std::string_view name, const XmlNode& user) {
     auto cached = sources.find(name);
     if (cached == sources.end()) {
         cached = sources.emplace(name, Package::Current().ReadXml(fmt::format("templates/{}.xml", name))).first;
@@ -188,28 +202,28 @@ XmlNode TemplateExpander::Instance(std::string_view name, const XmlNode& user, i
     std::erase_if(source.children, [](const XmlNode& child) { return child.name == "param"; });
     Substitute(source, parameters);
     if (!source.Attribute("name")) source.Set("name", std::string(name.substr(name.rfind('/') + 1)));
-    return ExpandObject(source, depth);
+    return ExpandObject(source);
 }
 
-void TemplateExpander::Override(XmlNode& object, const XmlNode& overrides, int depth) {
+void TemplateExpander::Override(XmlNode& object, const XmlNode& overrides) {
     for (const XmlAttribute& attribute : overrides.attributes) {
         if (IsObjectAttribute(attribute.name)) PutAttribute(object, attribute);
     }
     Occurrences occurrences;
     for (const XmlNode& child : overrides.children) {
         if (child.name == "object") {
-            object.children.push_back(ExpandObject(child, depth));
+            object.children.push_back(ExpandObject(child));
         } else if (child.name == "use") {
-            Pour(object, ExpandObject(child, depth));
+            Pour(object, ExpandObject(child));
         } else if (child.name == "child") {
-            OverrideChild(object, child, depth);
+            OverrideChild(object, child);
         } else {
             MergeComponent(object, child, occurrences);
         }
     }
 }
 
-void TemplateExpander::OverrideChild(XmlNode& object, const XmlNode& overrides, int depth) {
+void TemplateExpander::OverrideChild(XmlNode& object, const XmlNode& overrides) {
     const auto path = overrides.Get<std::string>("path");
     XmlNode* parent = nullptr;
     XmlNode* target = &object;
@@ -228,7 +242,7 @@ void TemplateExpander::OverrideChild(XmlNode& object, const XmlNode& overrides, 
         XmlNode kept = overrides;
         RemoveAttribute(kept, "remove");
         RefuseStrayAttributes(kept, "path");
-        Override(*target, kept, depth);
+        Override(*target, kept);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/xml.h"
 
@@ -22,14 +23,16 @@ public:
     bool IsNested(std::string_view name) const { return nested.contains(name); }
 
 private:
-    XmlNode ExpandObject(const XmlNode& node, int depth);
+    XmlNode ExpandObject(const XmlNode& node);
     /// The template's object, with the attributes of `user` as its arguments.
-    XmlNode Instance(std::string_view name, const XmlNode& user, int depth);
-    void Override(XmlNode& object, const XmlNode& overrides, int depth);
-    void OverrideChild(XmlNode& object, const XmlNode& overrides, int depth);
+    XmlNode Instance(std::string_view name, const XmlNode& user);
+    void Override(XmlNode& object, const XmlNode& overrides);
+    void OverrideChild(XmlNode& object, const XmlNode& overrides);
 
     std::map<std::string, XmlNode, std::less<>> sources;
     std::set<std::string, std::less<>> nested;
+    /// The templates being expanded, each inside the one before it.
+    std::vector<std::string> chain;
 };
 
 }  // namespace Varnel

@@ -87,5 +87,19 @@ TEST_F(DisplayInWindowTest, ADamagedChoiceOrOneTooLargeForTheScreenStartsTheFirs
     }
 }
 
+// tests.cmake runs this one alone, on a screen smaller than the first-start window.
+TEST_F(DisplayInWindowTest, OnASmallScreenTheFirstStartWindowIsNotTakenForAChoice) {
+    const Resolution desktop = Desktop();
+    ASSERT_LT(desktop.width, FIRST_START.width) << "the screen is too large for this test";
+    std::vector<std::string> lines;
+    const Log::Listener logging([&lines](Log::Level, std::string_view text) { lines.emplace_back(text); });
+    Restart(true);
+    ExpectWindow(FIRST_START, false);
+    EXPECT_THAT(lines, testing::Contains(fmt::format(
+                           "The window of 1280x720 that opens at first start is larger than the desktop of {}x{}",
+                           desktop.width, desktop.height)));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("chosen"))));
+}
+
 }  // namespace
 }  // namespace Varnel
