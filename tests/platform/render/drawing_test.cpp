@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/drawing/font.h"
 #include "platform/render/drawing/image_library.h"
 #include "platform/render/drawing/overlays.h"
 #include "platform/render/drawing/pixel_snapper.h"
@@ -302,6 +303,16 @@ TEST_F(DrawingTest, AnImageThatClaimsTooMuchOrCannotBeDecodedDrawsAsTheSmallestC
                         testing::ThrowsMessage<DataError>(testing::HasSubstr(claim)));
         }
     }
+}
+
+TEST_F(DrawingTest, LettersLargerThanAPictureMayBeAreTheSmallestClearPictureAndSaidOnce) {
+    // As a font whose measures are damaged would make them: 300 pixels high, and tens of thousands wide.
+    Font font(Package::Current().Locate("fonts/regular.ttf"));
+    const std::string line(200, 'W');
+    EXPECT_EQ(font.Render(line, 1200, 0).Box(), (PixelBox{0, 0, 1, 1}));
+    EXPECT_EQ(font.Render(line + "W", 1200, 2).Box(), (PixelBox{0, 0, 1, 1}));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("regular.ttf, for a line of 200 bytes, claims")));
+    EXPECT_GT(font.Render("W", 1200, 2).Width(), 200) << "letters of that size are drawn";
 }
 
 TEST_F(DrawingTest, AnyNumberOfThreadsPaintsTheSamePicture) {
