@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "platform/audio/audio_system.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound_file.h"
@@ -200,6 +202,53 @@ TEST_F(AudioTest, ATuneLoopsWithoutASeam) {
         worst = std::max(worst, std::abs(samples[i] - samples[i - 200]));
     EXPECT_LT(worst, 0.002f);
     EXPECT_NEAR(Recording{samples}.Peak(0), LEVEL, 0.005f);
+}
+
+/// The header of a FLAC file that claims this many frames at RATE, with no sound after it. A file is known by its
+/// content, so it serves under any name.
+void WriteClaim(const std::filesystem::path& file, int64_t frames, int channels) {
+    std::string bytes("fLaC\x80\0\0\x22", 8);
+    bytes += std::string("\x10\0\x10\0", 4) + std::string(6, '\0');
+    // The rate in 20 bits, the channels less one in 3, the bits of a sample less one in 5, the frames in 36.
+    const uint64_t packed =
+        uint64_t{RATE} << 44 | uint64_t(channels - 1) << 41 | uint64_t{15} << 36 | static_cast<uint64_t>(frames);
+    for (int shift = 56; shift >= 0; shift -= 8) bytes += static_cast<char>(packed >> shift);
+    std::ofstream(file, std::ios::binary) << bytes << std::string(16, '\0');
+}
+
+TEST_F(AudioTest, ASoundThatClaimsMoreThanItMayHoldIsSaidOnceAndSilent) {
+    constexpr int64_t MOST_FRAMES = (int64_t{1} << 36) - 1;
+    const struct {
+        const char* name;
+        int64_t frames;
+        int channels;
+        bool isRefused;
+    } claims[] = {
+        {"sounds/vast.wav", MOST_FRAMES, 2, true},
+        {"sounds/over.wav", MAX_SOUND_SAMPLES / 2 + 1, 2, true},
+        {"sounds/over_mono.wav", MAX_SOUND_SAMPLES + 1, 1, true},
+        {"music/vast.ogg", MOST_FRAMES, 2, true},
+        {"sounds/most.wav", MAX_SOUND_SAMPLES, 1, false},
+    };
+    for (const auto& claim : claims) WriteClaim(folder / claim.name, claim.frames, claim.channels);
+    Package::Current().AddFolder(folder);
+    for (const auto& [file, frames, channels, isRefused] : claims) {
+        const std::string name(std::string_view(file).substr(0, std::string_view(file).rfind('.')));
+        const std::string sound = name.starts_with("sounds/") ? name.substr(7) : name;
+        source->clip = Sound::Named(sound);
+        const float length = source->clip.Length();
+        if (!isRefused) {
+            EXPECT_FLOAT_EQ(length, static_cast<float>(frames) / RATE) << file;
+            continue;
+        }
+        EXPECT_EQ(length, 0) << file;
+        source->Play();
+        source->PlayOneShot(source->clip);
+        EXPECT_LT(Record(5).Peak(0), 0.0001f) << file;
+        EXPECT_FALSE(source->IsPlaying()) << file;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(fmt::format(
+                                      "{} claims {} {} frames", file, frames, channels == 1 ? "mono" : "stereo"))));
+    }
 }
 
 /// The level of a packaged sound or tune over its whole length, and its peak, in dB of full scale.

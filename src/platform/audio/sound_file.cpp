@@ -13,6 +13,11 @@ SoundFile::SoundFile(const std::filesystem::path& path, int mode, SF_INFO format
 SoundFile SoundFile::Open(const std::filesystem::path& path) {
     SoundFile opened(path, SFM_READ, {});
     if (opened.Channels() > 2) throw DataError(fmt::format("{}: neither mono nor stereo", path.string()));
+    // Whole sounds are decoded into room of the size that the header claims.
+    if (opened.Frames() < 0 || opened.Frames() > MAX_SOUND_SAMPLES / opened.Channels()) {
+        throw DataError(fmt::format("{} claims {} {} frames, where a sound has {} samples at most", path.string(),
+                                    opened.Frames(), opened.Channels() == 1 ? "mono" : "stereo", MAX_SOUND_SAMPLES));
+    }
     return opened;
 }
 

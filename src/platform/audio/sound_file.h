@@ -12,10 +12,14 @@
 
 namespace Varnel {
 
+/// The most samples, of all its channels together, that a sound file may hold: ten minutes of stereo at 48 kHz, five
+/// times the game's longest tune, and 230 MB once decoded. A header that claims more is damaged.
+inline constexpr int64_t MAX_SOUND_SAMPLES = int64_t{10} * 60 * 48'000 * 2;
+
 /// A sound file, open for reading or for writing. Samples are interleaved; a frame holds one for each channel.
 class SoundFile {
 public:
-    /// These raise a DataError when the file cannot be opened.
+    /// These raise a DataError when the file cannot be opened, or when it claims more than MAX_SOUND_SAMPLES.
     static SoundFile Open(const std::filesystem::path& path);
     static SoundFile CreateWav(const std::filesystem::path& path, int rate, int channels);
 

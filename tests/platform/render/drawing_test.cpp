@@ -1,5 +1,6 @@
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <limits>
 
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/drawing/font.h"
+#include "platform/render/drawing/image_library.h"
 #include "platform/render/drawing/overlays.h"
 #include "platform/render/drawing/pixel_snapper.h"
 #include "platform/render/outline.h"
@@ -243,6 +246,73 @@ TEST_F(DrawingTest, TextFillsTheRoomItMeasuresAndIsClipped) {
     };
     EXPECT_NEAR(rightmostInk(200), width - 3, 3);
     EXPECT_LT(rightmostInk(50), 50);
+}
+
+/// The start of a PNG whose header claims this size, with nothing after the header that can be decoded.
+void WriteClaim(const std::filesystem::path& file, uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(side >> shift);
+    }
+    std::ofstream(file, std::ios::binary) << bytes << std::string("\x08\x06\0\0\0damaged", 12);
+}
+
+TEST_F(DrawingTest, AnImageThatClaimsTooMuchOrCannotBeDecodedDrawsAsTheSmallestClearPicture) {
+    const struct {
+        uint32_t width, height;
+        bool isRefused;
+    } claims[] = {
+        {30000, 30000, true},
+        {16385, 1, true},
+        {1, 16385, true},
+        {8193, 8193, true},
+        {0, 100, true},
+        {100, 0, true},
+        {0x80000000, 100, true},
+        // Allowed, but its pixels are not there.
+        {16384, 4096, false},
+    };
+    for (size_t i = 0; i < std::size(claims); ++i) {
+        WriteClaim(userFolder / fmt::format("data/art/claim{}.png", i), claims[i].width, claims[i].height);
+        AddFile(fmt::format("art/claim{}.xml", i),
+                R"(<sprites><view id="part" viewBox="0 0 100 100" data-border="10 10 10 10"/></sprites>)");
+    }
+    Package::Current().AddFolder(userFolder / "data");
+    constexpr PixelBox STAND_IN{0, 0, 1, 1};
+    for (size_t i = 0; i < std::size(claims); ++i) {
+        const auto [width, height, isRefused] = claims[i];
+        const std::string name = fmt::format("claim{}", i),
+                          claim = fmt::format("{}.png claims {} x {} pixels", name, width, height);
+        // A part, the whole sliced, a part tiled, and the whole as a texture, each over the whole screen.
+        Show(fmt::format(R"(<object name="a" scale="2 2"><SpriteRenderer sprite="{0}#part"/></object>
+                            <object name="b"><SpriteRenderer sprite="{0}" size="2 2" fill="sliced"/></object>
+                            <object name="t"><SpriteRenderer sprite="{0}#part" size="2 2" fill="tiled"/></object>
+                            <object name="c" scale="2 2"><MeshRenderer material.texture="{0}"/></object>)",
+                         name));
+        EXPECT_THAT(Quarters(), testing::Each(BLACK)) << name;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(isRefused ? claim : name + ".png")))
+            << "said once, by its name and for a refused one with its size";
+
+        Image& image = *ImageLibrary::Current().ImageNamed(name);
+        EXPECT_EQ(image.Pixels().Box(), STAND_IN) << name;
+        EXPECT_EQ(image.Box() == STAND_IN, isRefused) << name;
+        if (isRefused) {
+            EXPECT_EQ(Sprite::Named(name + "#part").PixelSize(), Vec2(1)) << name;
+            // The decoder, as it is started ahead, would make the claimed room before it found the pixels missing.
+            EXPECT_THAT([&] { Bitmap::Load(userFolder / "data/art" / (name + ".png")); },
+                        testing::ThrowsMessage<DataError>(testing::HasSubstr(claim)));
+        }
+    }
+}
+
+TEST_F(DrawingTest, LettersLargerThanAPictureMayBeAreTheSmallestClearPictureAndSaidOnce) {
+    // As a font whose measures are damaged would make them: 300 pixels high, and tens of thousands wide.
+    Font font(Package::Current().Locate("fonts/regular.ttf"));
+    const std::string line(200, 'W');
+    EXPECT_EQ(font.Render(line, 1200, 0).Box(), (PixelBox{0, 0, 1, 1}));
+    EXPECT_EQ(font.Render(line + "W", 1200, 2).Box(), (PixelBox{0, 0, 1, 1}));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("regular.ttf, for a line of 200 bytes, claims")));
+    EXPECT_GT(font.Render("W", 1200, 2).Width(), 200) << "letters of that size are drawn";
 }
 
 TEST_F(DrawingTest, AnyNumberOfThreadsPaintsTheSamePicture) {

@@ -5,7 +5,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/base/text.h"
 
 namespace Varnel {
 
@@ -38,6 +43,30 @@ PixelBox PixelBox::Within(const PixelBox& limit) const {
             std::min(bottom, limit.bottom)};
 }
 
+bool PictureSize::IsAllowed() const {
+    return width > 0 && height > 0 && width <= MAX_FILE_PICTURE_SIDE && height <= MAX_FILE_PICTURE_SIDE &&
+           width * height <= MAX_FILE_PICTURE_PIXELS;
+}
+
+std::string PictureSize::Refusal(std::string_view source) const {
+    return fmt::format("{} claims {} x {} pixels, where a picture has 1 to {} a side and {} megapixels at most", source,
+                       width, height, MAX_FILE_PICTURE_SIDE, MAX_FILE_PICTURE_PIXELS >> 20);
+}
+
+PictureSize ReadPngSize(const std::filesystem::path& png) {
+    constexpr size_t WIDTH_AT = 16, HEIGHT_AT = 20;
+    std::array<char, 24> header{};
+    std::ifstream(png, std::ios::binary).read(header.data(), header.size());
+    if (std::string_view(header.data(), 4) != "\x89PNG") throw DataError(fmt::format("{} is no PNG", png.string()));
+    // Four bytes from the most significant, unsigned.
+    const auto number = [&header](size_t start) {
+        int64_t value = 0;
+        for (size_t i = start; i < start + 4; ++i) value = value << 8 | static_cast<uint8_t>(header[i]);
+        return value;
+    };
+    return {number(WIDTH_AT), number(HEIGHT_AT)};
+}
+
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 Bitmap::Bitmap(int columns, int rows)
@@ -55,6 +84,8 @@ Bitmap Bitmap::From(SDL_Surface& surface) {
 }
 
 Bitmap Bitmap::Load(const std::filesystem::path& png) {
+    // The decoder would make room for the size that the header claims before it found the pixels missing.
+    if (const PictureSize size = ReadPngSize(png); !size.IsAllowed()) throw DataError(size.Refusal(png.string()));
     const SurfacePtr surface(IMG_Load(png.c_str()));
     if (!surface) throw std::runtime_error(fmt::format("cannot read {}: {}", png.string(), IMG_GetError()));
     return From(*surface);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,24 @@ struct PixelRows {
     PixelBox Box() const { return {0, 0, width, height}; }
 };
 
+/// The most that a picture read from a file may measure, on a side and in all (256 MB once decoded). The game's largest
+/// has a few megapixels: a header that claims more is damaged, and nothing of its size is made.
+inline constexpr int MAX_FILE_PICTURE_SIDE = 16384;
+inline constexpr int64_t MAX_FILE_PICTURE_PIXELS = int64_t{64} << 20;
+
+/// The size that a file claims for a picture, as it stands there.
+struct PictureSize {
+    int64_t width = 0, height = 0;
+
+    /// Of a pixel at least, and within the bounds above.
+    bool IsAllowed() const;
+    /// Why a picture of this size is not made, for what `source` names.
+    std::string Refusal(std::string_view source) const;
+};
+
+/// The size in a PNG's header, which alone is read. Raises a DataError when the file is no PNG.
+PictureSize ReadPngSize(const std::filesystem::path& png);
+
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const;
 };
@@ -92,7 +112,7 @@ public:
 
     /// From a surface of any format with straight alpha.
     static Bitmap From(SDL_Surface& surface);
-    /// These raise an error with the reason.
+    /// These raise an error with the reason. Load reads nothing of a file whose size is not allowed.
     static Bitmap Load(const std::filesystem::path& png);
     /// Leaves the alpha out.
     void Save(const std::filesystem::path& png) const;

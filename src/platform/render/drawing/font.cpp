@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
+#include "platform/base/log.h"
 #include "platform/base/text.h"
 
 namespace Varnel {
@@ -16,7 +19,7 @@ constexpr SDL_Color EDGE_COLOR{20, 22, 34, 255};
 
 }  // namespace
 
-Font::Font(const std::filesystem::path& file) : measuring(Open(file)), rendering(Open(file)) {
+Font::Font(const std::filesystem::path& fontFile) : file(fontFile), measuring(Open(file)), rendering(Open(file)) {
     TTF_SetFontHinting(measuring.get(), TTF_HINTING_NONE);
     TTF_SetFontHinting(rendering.get(), TTF_HINTING_LIGHT_SUBPIXEL);
 }
@@ -32,6 +35,16 @@ float Font::LineHeight() const { return static_cast<float>(TTF_FontLineSkip(meas
 Bitmap Font::Render(const std::string& line, int quarterPixels, int outlinePixels) {
     TTF_Font* face = rendering.get();
     TTF_SetFontSizeDPI(face, quarterPixels, QUARTER_PIXEL_DPI, QUARTER_PIXEL_DPI);
+    // The room for the letters is made as the font's measures say, which a damaged font may make vast.
+    int width = 0, height = 0;
+    TTF_SizeUTF8(face, line.c_str(), &width, &height);
+    const PictureSize size{width + int64_t{2} * outlinePixels, height + int64_t{2} * outlinePixels};
+    if (width > 0 && height > 0 && !size.IsAllowed()) {
+        if (!std::exchange(hasRefused, true)) {
+            Log::Error("{}", size.Refusal(fmt::format("{}, for a line of {} bytes,", file.string(), line.size())));
+        }
+        return {1, 1};
+    }
     const SurfacePtr letters(TTF_RenderUTF8_Blended(face, line.c_str(), LETTER_COLOR));
     if (!letters) return {1, 1};
     if (outlinePixels == 0) return Bitmap::From(*letters);

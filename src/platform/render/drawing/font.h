@@ -15,11 +15,12 @@ namespace Varnel {
 class Font {
 public:
     /// Raises a DataError when the file is no font.
-    explicit Font(const std::filesystem::path& file);
+    explicit Font(const std::filesystem::path& fontFile);
 
     float Width(std::string_view line) const;
     float LineHeight() const;
-    /// White letters, with a dark edge that adds `outlinePixels` on each side.
+    /// White letters, with a dark edge that adds `outlinePixels` on each side. Letters larger than a picture may be
+    /// are the smallest clear picture instead, and said once.
     Bitmap Render(const std::string& line, int quarterPixels, int outlinePixels);
 
 private:
@@ -32,6 +33,8 @@ private:
 
     static Face Open(const std::filesystem::path& file);
 
+    std::filesystem::path file;
+    bool hasRefused = false;
     Library library;
     /// Stays at one large size, so that measures do not depend on the window.
     Face measuring;

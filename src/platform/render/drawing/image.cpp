@@ -1,36 +1,30 @@
 #include "platform/render/drawing/image.h"
 
-#include <fmt/format.h>
-
-#include <array>
 #include <chrono>
-#include <fstream>
-#include <string_view>
 
 #include "platform/base/log.h"
-#include "platform/base/text.h"
 
 namespace Varnel {
 
 namespace {
 
-PixelBox ReadPngBox(const std::filesystem::path& png) {
-    constexpr size_t WIDTH_AT = 16, HEIGHT_AT = 20;
-    std::array<char, 24> header{};
-    std::ifstream(png, std::ios::binary).read(header.data(), header.size());
-    if (std::string_view(header.data(), 4) != "\x89PNG") throw DataError(fmt::format("{} is no PNG", png.string()));
-    const auto number = [&header](size_t start) {
-        int value = 0;
-        for (size_t i = start; i < start + 4; ++i) value = value << 8 | static_cast<uint8_t>(header[i]);
-        return value;
-    };
-    return {0, 0, number(WIDTH_AT), number(HEIGHT_AT)};
-}
+/// What shows in place of a file that is refused or cannot be decoded.
+constexpr PixelBox STAND_IN{0, 0, 1, 1};
 
 }  // namespace
 
-Image::Image(std::string imageName, std::filesystem::path png)
-    : name(std::move(imageName)), file(std::move(png)), box(ReadPngBox(file)) {}
+Image::Image(std::string imageName, std::filesystem::path png) : name(std::move(imageName)), file(std::move(png)) {
+    const PictureSize size = ReadPngSize(file);
+    if (size.IsAllowed()) {
+        box = {0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+        return;
+    }
+    // Said once, here, since nothing decodes it.
+    Log::Error("{}", size.Refusal(file.string()));
+    file.clear();
+    box = STAND_IN;
+    isRefused = true;
+}
 
 Image::Image(Bitmap made) : box(made.Box()), pixels(std::move(made)) {}
 
@@ -44,8 +38,16 @@ Bitmap& Image::Pixels() {
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
     }
-    if (pixels.Box() != box) pixels = Bitmap(box.Width(), box.Height());
+    if (pixels.Box() == box) return pixels;
+    // Nothing of the size that the header claims is made for pixels that are not there, nor for a refused file.
+    const PixelBox made = isTarget ? box : STAND_IN;
+    pixels = Bitmap(made.Width(), made.Height());
     return pixels;
+}
+
+PixelBox Image::PartOfPixels(PixelBox part) {
+    const PixelBox decoded = Pixels().Box();
+    return decoded == box ? part : decoded;
 }
 
 void Image::Prefetch() {

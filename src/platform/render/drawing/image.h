@@ -12,7 +12,8 @@ namespace Varnel {
 /// A picture to draw from: a packaged file, pixels made by the engine, or a camera's target.
 class Image {
 public:
-    /// Reads the size only. Raises a DataError when the file is no PNG.
+    /// Reads the size only. Raises a DataError when the file is no PNG. One whose size is not allowed is logged and
+    /// refused: it stands for the smallest clear picture, and is never decoded.
     Image(std::string imageName, std::filesystem::path png);
     explicit Image(Bitmap made);
     /// A camera's target.
@@ -23,9 +24,12 @@ public:
     uint64_t Id() const { return id; }
     PixelBox Box() const { return box; }
     bool IsTarget() const { return isTarget; }
+    bool IsRefused() const { return isRefused; }
 
-    /// Decodes the file if need be. One that cannot be read is logged and shows as clear.
+    /// Decodes the file if need be. One that cannot be read is logged and gives way to the smallest clear picture.
     Bitmap& Pixels();
+    /// Where Pixels() shows a part of the box: there, or, where they are a stand-in, all of them.
+    PixelBox PartOfPixels(PixelBox part);
     /// Starts decoding on another thread.
     void Prefetch();
     /// Whether Pixels() would answer without decoding or waiting for a decoder.
@@ -41,6 +45,7 @@ private:
     uint64_t id = NextId();
     PixelBox box;
     bool isTarget = false;
+    bool isRefused = false;
     Bitmap pixels;
     std::future<Bitmap> decoding;
 };

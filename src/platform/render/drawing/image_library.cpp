@@ -12,9 +12,13 @@ namespace {
 
 SpriteRegion ReadRegion(const XmlNode& view, Image& image) {
     const auto area = view.Get<Rect>("viewBox");
+    const Vec2 pivot = view.Get("data-pivot", area.Size() / 2.0f) / area.Size();
+    // A refused image has nothing to cut: each of its views shows all of the stand-in, which has no border.
+    if (image.IsRefused()) {
+        return {image.Name() + "#" + view.Get<std::string>("id"), &image, image.Box(), {pivot.x, 1 - pivot.y}};
+    }
     const PixelBox box = PixelBox::Nearest(area).Within(image.Box());
     if (box.IsEmpty()) view.place.Fail("the view lies outside its image");
-    const Vec2 pivot = view.Get("data-pivot", area.Size() / 2.0f) / area.Size();
     const auto edges = view.Get<Rect>("data-border");
     const SpriteBorder border{RoundToInt(edges.x), RoundToInt(edges.y), RoundToInt(edges.width),
                               RoundToInt(edges.height)};

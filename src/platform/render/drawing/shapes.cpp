@@ -191,7 +191,8 @@ void DrawSprite(Rasterizer& raster, const Brush& brush, const Sprite& sprite, Sp
     const Rect visible = VisibleArea(raster, map);
     const Axis x{box.left, box.right, border.left, border.right, {area.x, area.Max().x}, {visible.x, visible.Max().x}};
     const Axis y{box.top, box.bottom, border.top, border.bottom, {area.y, area.Max().y}, {visible.y, visible.Max().y}};
-    const bool isTiled = fill == SpriteFill::tiled;
+    // The one clear pixel of a refused image is stretched: repeated, it would be hundreds of patches for nothing.
+    const bool isTiled = fill == SpriteFill::tiled && !image->IsRefused();
     DrawGrid(raster, brush.With(image), Slice(x, isTiled, scroll.x), Slice(y, isTiled, -scroll.y), map);
 }
 

@@ -174,7 +174,9 @@ void SoftwareRasterizer::DrawTriangle(Brush brush, const Vertex& a, const Vertex
     Strokes::Triangle shape;
     shape.toWeights = fromWeights.Inverse();
     shape.feed.fromTarget = PlaneMap{b.texel - a.texel, c.texel - a.texel, a.texel} * shape.toWeights;
-    if (brush.image) shape.feed.source = {&brush.image->Pixels(), brush.source, !brush.image->IsTarget()};
+    if (brush.image) {
+        shape.feed.source = {&brush.image->Pixels(), brush.image->PartOfPixels(brush.source), !brush.image->IsTarget()};
+    }
 
     shape.isOneColor = a.color == b.color && a.color == c.color;
     if (shape.isOneColor) brush.color = brush.color * a.color;
@@ -196,7 +198,7 @@ Strokes::Feed SoftwareRasterizer::FeedFor(const Brush& brush, const PlaneMap& pl
     Vec2 size = brush.source.Size();
     while (size.x > 2 * drawn.x && size.y > 2 * drawn.y) size /= 2;
     if (size == brush.source.Size() || brush.image->IsTarget()) {
-        return {{&brush.image->Pixels(), brush.source, !brush.image->IsTarget()},
+        return {{&brush.image->Pixels(), brush.image->PartOfPixels(brush.source), !brush.image->IsTarget()},
                 PlacementOf(brush.source.Min(), brush.source.Size()) * placement.Inverse()};
     }
     const Bitmap& reduced = stamps.Require(brush, size).Pixels();

@@ -87,7 +87,8 @@ bool StampCache::HasOtherSizeInUse(Entries::const_iterator found) const {
 }
 
 void StampCache::Make(Entry& entry, const Brush& brush, Vec2 size) {
-    const float area = AreaOf(entry.stamp.emplace(brush.image->Pixels(), brush.source, size, workers));
+    Image& image = *brush.image;
+    const float area = AreaOf(entry.stamp.emplace(image.Pixels(), image.PartOfPixels(brush.source), size, workers));
     pixelsKept += area;
     pixelsMadeInPicture += area;
 }

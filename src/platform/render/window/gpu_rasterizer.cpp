@@ -111,13 +111,15 @@ SDL_Texture* GpuRasterizer::TextureOf(Image& image, Look look) {
     upload.lastPicture = picture;
     if (upload.texture) return upload.texture.get();
 
+    // Of the pixels' own size, which a stand-in for pixels that could not be decoded does not share with the image.
+    const Bitmap& pixels = image.Pixels();
     SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                              image.IsTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
-                                             image.Box().Width(), image.Box().Height());
+                                             pixels.Width(), pixels.Height());
     upload.texture.reset(texture);
     SDL_SetTextureBlendMode(texture, PremultipliedBlending());
     SDL_SetTextureScaleMode(texture, image.IsTarget() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    look == Look::picture ? Fill(texture, image.Pixels()) : Fill(texture, SilhouetteOf(image.Pixels()));
+    look == Look::picture ? Fill(texture, pixels) : Fill(texture, SilhouetteOf(pixels));
     return texture;
 }
 
