@@ -106,7 +106,8 @@ TEST_F(Bindings, ADocumentThatLeavesNoWayThroughTheMenusIsUnreadable) {
         {firstKeyboard("None", "None", "None", "None", "Space"), ".7"},
         {firstKeyboard("Space", "Space", "Space", "Space", "Space"), ".8"},
         {firstKeyboard("Q", "Q", "Z", "Z", "Space"), ".9"},
-        {firstKeyboard("UpArrow", "DownArrow", "LeftArrow", "RightArrow", "None"), ".10"}};
+        {firstKeyboard("UpArrow", "DownArrow", "LeftArrow", "RightArrow", "None"), ".10"},
+        {firstKeyboard("Q", "Z", "Q", "Z", "Space"), ".11"}};
     for (const auto& [sets, copy] : cases) {
         Restart();
         BootWith(sets);

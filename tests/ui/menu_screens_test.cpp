@@ -208,6 +208,17 @@ TEST_F(MenuScreens, AKeyThatWouldLeaveTheFirstKeyboardNoWayThroughTheMenusIsPass
     }
 }
 
+TEST_F(MenuScreens, TwoDirectionsOfTheFirstKeyboardTradeTheirKeys) {
+    // Judged halfway, the swap would put both directions on DownArrow; judged whole, it is taken.
+    OpenBindingsAt("P2_Input/Input_UP");
+    Tap(Key::Return);
+    Tap(Key::DownArrow);
+    Seconds(STORE_SECONDS);
+    EXPECT_EQ(Keys(0).KeyUp, Key::DownArrow);
+    EXPECT_EQ(Keys(0).KeyDown, Key::UpArrow);
+    EXPECT_THAT(Stored(InputControl::DATA_MAP), HasSubstr(R"(type="down" keyValue="UpArrow")"));
+}
+
 TEST_F(MenuScreens, TheChooserFindsItsWayFromAnUnlistedSizeAndRecoversFromDisabling) {
     const std::string path = "screen/options/Panel/rows/resolution/chooser";
     auto& chooser = At<UIUnitLabelRes>(path);
