@@ -158,6 +158,25 @@ TEST_F(DocumentsTest, ACheckpointLoadsWhereItsLevelCanHoldIt) {
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("is not saved, as it would not load again")));
 }
 
+TEST_F(DocumentsTest, ASceneInALevelsPlaceHoldsCheckpointsForItsOwnRunAlone) {
+    // A test's own level_2, with a checkpoint where the packaged one has none.
+    const std::string scene = R"(<scene><object name="lamp" position="499.1 0">
+        <TeleBetweenPoints checkPoint="true" destination="right" guyTeleportPosition="0 0.69" cameraTeleportPosition="0 3"/>
+        <object name="right" position="0.9 0"/></object></scene>)";
+    const auto loads = [] {
+        Put("/Data/spd.xml",
+            "<savePoint><levelName>level_2</levelName><toPosition><x>500</x><y>0.69</y></toPosition>"
+            "<cameraToPosition><x>500</x><y>3</y></cameraToPosition></savePoint>");
+        return SavePoint::Load().has_value();
+    };
+    AddFile("scenes/level_2.xml", scene);
+    EXPECT_TRUE(loads()) << "at the checkpoint of the test's level_2";
+    Restart();
+    EXPECT_FALSE(loads()) << "beyond the packaged level_2, in the next run";
+    AddFile("scenes/level_2.xml", scene);
+    EXPECT_TRUE(loads()) << "at the checkpoint of the test's level_2, laid over the packaged one";
+}
+
 TEST_F(DocumentsTest, AGunThatNoListNamesIsToldOnceWithItsPlace) {
     std::vector<std::string> warnings;
     const Log::Listener told([&warnings](Log::Level level, std::string_view text) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/library.h"
 #include "platform/scene/template_expander.h"
+#include "platform/storage/package.h"
 
 namespace Varnel::Game {
 namespace {
@@ -71,8 +73,12 @@ std::optional<Rect> ReadExtent(std::string_view level) {
 }  // namespace
 
 std::optional<Rect> LevelExtent(std::string_view level) {
-    // The packaged scenes do not change while the game runs.
+    // A scene's text, and the templates it is made of, change only with the package's files.
+    static uint64_t revision = 0;
     static std::map<std::string, std::optional<Rect>, std::less<>> known;
+    if (const uint64_t current = Package::Current().Revision(); std::exchange(revision, current) != current) {
+        known.clear();
+    }
     if (const auto found = known.find(level); found != known.end()) return found->second;
     return known.emplace(level, ReadExtent(level)).first->second;
 }

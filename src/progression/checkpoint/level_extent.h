@@ -12,7 +12,8 @@ namespace Varnel::Game {
 inline constexpr float LEVEL_MARGIN = 25;
 
 /// The box around the corners of a packaged level's camera zones, grown by LEVEL_MARGIN on every side: where its
-/// camera and players can ever be. It is read from the scene's text, without building it, once a run for each level.
+/// camera and players can ever be. It is read from the scene's text, without building it, and kept while the packaged
+/// files stay as they are: once a run for each level in the game, and anew where a test lays its own files over them.
 /// None for a name that is no packaged scene, and for a scene that has no camera zones or cannot be read.
 std::optional<Rect> LevelExtent(std::string_view level);
 
