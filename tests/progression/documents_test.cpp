@@ -107,6 +107,21 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
         {"/Data/spd.xml",
          "<savePoint><levelName>level_1</levelName><toPosition><x>104.9</x><y>2.69</y></toPosition>"
          "<cameraToPosition><x>222</x><y>-60</y></cameraToPosition></savePoint>"},
+        // Places inside level_2, but where none of its checkpoints sets the players down: in the rock below its shaft
+        // and under its floors, from which Continue would drop them for ever.
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_2</levelName><toPosition><x>41.5</x><y>-20</y></toPosition>"
+         "<cameraToPosition><x>48.9</x><y>-9.5</y></cameraToPosition></savePoint>"},
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_2</levelName><toPosition><x>150</x><y>-34</y></toPosition>"
+         "<cameraToPosition><x>48.9</x><y>-9.5</y></cameraToPosition></savePoint>"},
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_2</levelName><toPosition><x>-18.4</x><y>-35.1</y></toPosition>"
+         "<cameraToPosition><x>48.9</x><y>-9.5</y></cameraToPosition></savePoint>"},
+        // The arrival of level_2's first checkpoint, with the camera of its second.
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_2</levelName><toPosition><x>48.9</x><y>-11.31</y></toPosition>"
+         "<cameraToPosition><x>115.4</x><y>-4.9</y></cameraToPosition></savePoint>"},
     };
     std::map<std::string, int> copies;
     for (const auto& [key, text] : cases) {
@@ -124,18 +139,23 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
 }
 
 TEST_F(DocumentsTest, ACheckpointLoadsWhereItsLevelCanHoldIt) {
-    // level_1's camera zones reach from x 6.5 to 273.5 and down to its cellar at y -27.5, and a checkpoint loads up to
-    // LEVEL_MARGIN beyond them: from x -18.5 to 298.5, down to y -52.5. A level that is not packaged is bounded only by
-    // the reach of every level.
+    // level_1's checkpoints set the players down at x 104.9, 173.4 and 216.4, at y 2.69, and put the camera 1.81 above
+    // them. A checkpoint loads within a tenth of a unit of one of them, with that one's camera; not elsewhere in the
+    // level, nor beyond LEVEL_MARGIN outside its camera zones, which reach from x 6.5 to 273.5 and down to y -27.5. A
+    // level that is not packaged is bounded only by the reach of every level.
     const struct {
         const char* level;
         Vec2 player;
         Vec2 camera;
         bool loads;
     } cases[] = {
-        {"level_1", {-8, 3}, {7, 3}, true},
-        {"level_1", {283, 2.7f}, {272, 4}, true},
-        {"level_1", {220.8f, -29.3f}, {222.6f, -26.8f}, true},
+        {"level_1", {104.9f, 2.69f}, {104.9f, 4.5f}, true},
+        {"level_1", {216.45f, 2.64f}, {216.35f, 4.56f}, true},
+        {"level_1", {104.9f, 2.8f}, {104.9f, 4.5f}, false},
+        {"level_1", {173.4f, 2.69f}, {104.9f, 4.5f}, false},
+        {"level_1", {-8, 3}, {7, 3}, false},
+        {"level_1", {283, 2.7f}, {272, 4}, false},
+        {"level_1", {220.8f, -29.3f}, {222.6f, -26.8f}, false},
         {"level_1", {299, 2.7f}, {272, 4}, false},
         {"level_1", {220.8f, -29.3f}, {222.6f, -53}, false},
         {"cave", {99999, 0}, {-99999, 0}, true},
@@ -156,6 +176,25 @@ TEST_F(DocumentsTest, ACheckpointLoadsWhereItsLevelCanHoldIt) {
         }
     }
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("is not saved, as it would not load again")));
+}
+
+TEST_F(DocumentsTest, ASceneInALevelsPlaceHoldsCheckpointsForItsOwnRunAlone) {
+    // A test's own level_2, with a checkpoint where the packaged one has none.
+    const std::string scene = R"(<scene><object name="lamp" position="499.1 0">
+        <TeleBetweenPoints checkPoint="true" destination="right" guyTeleportPosition="0 0.69" cameraTeleportPosition="0 3"/>
+        <object name="right" position="0.9 0"/></object></scene>)";
+    const auto loads = [] {
+        Put("/Data/spd.xml",
+            "<savePoint><levelName>level_2</levelName><toPosition><x>500</x><y>0.69</y></toPosition>"
+            "<cameraToPosition><x>500</x><y>3</y></cameraToPosition></savePoint>");
+        return SavePoint::Load().has_value();
+    };
+    AddFile("scenes/level_2.xml", scene);
+    EXPECT_TRUE(loads()) << "at the checkpoint of the test's level_2";
+    Restart();
+    EXPECT_FALSE(loads()) << "beyond the packaged level_2, in the next run";
+    AddFile("scenes/level_2.xml", scene);
+    EXPECT_TRUE(loads()) << "at the checkpoint of the test's level_2, laid over the packaged one";
 }
 
 TEST_F(DocumentsTest, AGunThatNoListNamesIsToldOnceWithItsPlace) {

@@ -2,10 +2,19 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
 namespace Varnel {
+namespace {
+
+uint64_t NextRevision() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
+}
+
+}  // namespace
 
 void Package::AddFolder(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
@@ -17,11 +26,13 @@ void Package::AddFolder(const std::filesystem::path& folder) {
         kept.erase(name);
         files[std::move(name)] = {entry.path()};
     }
+    revision = NextRevision();
 }
 
 void Package::AddText(const std::string& name, std::string text) {
     kept.erase(name);
     files[name] = {.text = std::move(text)};
+    revision = NextRevision();
 }
 
 std::vector<std::string> Package::List(std::string_view folder, std::string_view extension) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,6 +24,9 @@ public:
     void AddText(const std::string& name, std::string text);
 
     bool Has(std::string_view name) const { return files.contains(name); }
+    /// Differs between any two tables of files, of this package or another, so that what is worked out from the files
+    /// can be kept by it: each file added or replaced gives a new one. Holding or forgetting texts changes nothing.
+    uint64_t Revision() const { return revision; }
     /// The names under "folder/" that end in `extension`, without those two, sorted.
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
@@ -48,6 +52,7 @@ private:
 
     std::map<std::string, File, std::less<>> files;
     std::map<std::string, std::string, std::less<>> kept;
+    uint64_t revision = 0;
 };
 
 }  // namespace Varnel

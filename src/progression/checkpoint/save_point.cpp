@@ -7,24 +7,63 @@
 namespace Varnel::Game {
 namespace {
 
+/// How far from its teleport's places a stored checkpoint may stand. The game stores those places themselves, as text
+/// that reads back the same, so this only leaves room for rounding; it is as near as a restored player has to be to a
+/// teleport's arrival to be taken for it. A place a step away, let alone one below the floor, is refused.
+constexpr float CHECKPOINT_REACH = 0.1f;
+
 void NoteZonePlace(const XmlNode& node, SavePoint& record) {
     const XmlNode* zone = node.Child("moveLimitZone");
     record.moveLimitZonePlace = zone ? zone->place : node.place;
 }
 
+const XmlPlace& PlaceOf(const XmlNode& node, std::string_view element) {
+    const XmlNode* found = node.Child(element);
+    return found ? found->place : node.place;
+}
+
 /// A checkpoint puts the players and the camera where its level can hold them; any other place is a damaged record.
-void RequireInItsLevel(const XmlNode& node, SavePoint& record) {
-    if (record.isOnlyLoadLevel || record.isDefault) return;
+void RequireInItsExtent(const XmlNode& node, const SavePoint& record) {
     const std::optional<Rect> extent = LevelExtent(record.levelName);
     if (!extent) return;
     for (const auto& [name, place] :
          {std::pair{"toPosition", record.toPosition}, {"cameraToPosition", record.cameraToPosition}}) {
         if (extent->Contains(place)) continue;
-        const XmlNode* element = node.Child(name);
-        (element ? element->place : node.place)
+        PlaceOf(node, name)
             .Fail(fmt::format("{} lies outside {}, which spans {} to {}", ToText(place), record.levelName,
                               ToText(extent->Min()), ToText(extent->Max())));
     }
+}
+
+/// Within its level, a checkpoint stands where one of the level's checkpoint teleports sets the player down, with the
+/// camera where that teleport puts it: a place elsewhere, even on the level's ground, may leave the players to fall.
+/// A level without such teleports is held to its extent alone.
+void RequireAtACheckpoint(const XmlNode& node, const SavePoint& record) {
+    const std::vector<CheckpointArrival> arrivals = LevelCheckpoints(record.levelName);
+    if (arrivals.empty()) return;
+    const auto isNear = [](Vec2 place, Vec2 expected) { return glm::distance(place, expected) < CHECKPOINT_REACH; };
+    const auto player = std::ranges::find_if(
+        arrivals, [&](const CheckpointArrival& arrival) { return isNear(record.toPosition, arrival.player); });
+    if (player == arrivals.end()) {
+        PlaceOf(node, "toPosition")
+            .Fail(fmt::format("{} is where no checkpoint of {} sets the players down", ToText(record.toPosition),
+                              record.levelName));
+    }
+    if (std::ranges::any_of(arrivals, [&](const CheckpointArrival& arrival) {
+            return isNear(record.toPosition, arrival.player) && isNear(record.cameraToPosition, arrival.camera);
+        })) {
+        return;
+    }
+    PlaceOf(node, "cameraToPosition")
+        .Fail(fmt::format("{} is not where the checkpoint at {} of {} puts the camera, {}",
+                          ToText(record.cameraToPosition), ToText(player->player), record.levelName,
+                          ToText(player->camera)));
+}
+
+void RequireInItsLevel(const XmlNode& node, SavePoint& record) {
+    if (record.isOnlyLoadLevel || record.isDefault) return;
+    RequireInItsExtent(node, record);
+    RequireAtACheckpoint(node, record);
 }
 
 }  // namespace
