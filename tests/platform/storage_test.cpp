@@ -174,6 +174,28 @@ TEST_F(StoredTest, EveryUnreadableTextIsKeptUnderANameOfItsOwnAndTheFirstAndNewe
                                                testing::Pair("shelf.xml.unreadable.9", "<shelf 9")));
 }
 
+TEST_F(StoredTest, AnUnreadableTextIsToldOnceInARunHoweverOftenAndWhereverItIsRead) {
+    const std::function<Stored::Outcome()> readers[] = {
+        [] { return Stored::Load<Shelf>(KEY).outcome; },
+        [] { return Stored::LoadText(KEY, [](std::string_view text) { ReadDocument<Shelf>(text, "elsewhere"); }); },
+    };
+    const auto read = [&](int times) {
+        for (int time = 0; time < times; ++time) EXPECT_EQ(readers[time % 2](), Stored::Outcome::unreadable);
+    };
+    WriteFileAtomically(file, "<shelf 1");
+    read(3);
+    EXPECT_THAT(warningTexts, testing::ElementsAre(testing::HasSubstr(R"(copied to "/Data/shelf.xml.unreadable")")));
+    // Damaged anew in the same run, it is copied anew, and told.
+    WriteFileAtomically(file, "<shelf 2");
+    read(2);
+    EXPECT_THAT(warningTexts,
+                testing::ElementsAre(testing::_, testing::HasSubstr(R"(copied to "/Data/shelf.xml.unreadable.2")")));
+    Restart();
+    read(2);
+    EXPECT_EQ(warnings, 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 3);
+}
+
 TEST_F(StoredTest, ACopyPlacedByHandUnderAnyNumberIsFollowedAndNoNumberIsReused) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"2147483646", {"2147483647", "2147483648", "2147483649", "2147483650", "2147483651"}},
