@@ -59,7 +59,14 @@ TEST_F(MatchTest, AWinIsStoredOnceForTheCharacterAndKeepsACopyOfAnUnreadableReco
 }
 
 TEST_F(MatchTest, AWinCountStopsAtItsBound) {
-    for (const char* stored : {"2147483646", "2147483647", "99999999999"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2147483646", "2147483647"},
+        {"2147483647", "2147483647"},
+        {"99999999999", "2147483647"},
+        // No count is below zero: such a record is set aside, and this is the first win.
+        {"-2147483648", "1"},
+    };
+    for (const auto& [stored, winners] : cases) {
         SCOPED_TRACE(stored);
         Restart();
         Store::Current().Write(
@@ -71,7 +78,8 @@ TEST_F(MatchTest, AWinCountStopsAtItsBound) {
         At<GUIMPlayer>("hud/UIMP_P1").SetKillsCounter(99);
         GUIMPManager::instance()->OnShowWinner();
         Seconds(0.2f);
-        EXPECT_THAT(Store::Current().Read(Points::DATA_PATH).value(), testing::HasSubstr(R"(winners="2147483647")"));
+        EXPECT_THAT(Store::Current().Read(Points::DATA_PATH).value(),
+                    testing::HasSubstr(fmt::format(R"(winners="{}")", winners)));
     }
 }
 
@@ -85,6 +93,7 @@ TEST_F(MatchTest, TheLoadoutIsTheStoredModeOfItsTypeOrTheDefault) {
          true, 3},
         {R"(<modesdoc><mode knife="true" bestOff="3" type="death" grenade="true"/></modesdoc>)", false, 5},
         {"<modesdoc", false, 5},
+        {R"(<modesdoc><mode knife="true" bestOff="-3" type="race" grenade="true"/></modesdoc>)", false, 5},
     };
     for (const auto& [stored, isKnife, killToWin] : cases) {
         SCOPED_TRACE(stored);

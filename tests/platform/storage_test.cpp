@@ -174,6 +174,28 @@ TEST_F(StoredTest, EveryUnreadableTextIsKeptUnderANameOfItsOwnAndTheFirstAndNewe
                                                testing::Pair("shelf.xml.unreadable.9", "<shelf 9")));
 }
 
+TEST_F(StoredTest, AnUnreadableTextIsToldOnceInARunHoweverOftenAndWhereverItIsRead) {
+    const std::function<Stored::Outcome()> readers[] = {
+        [] { return Stored::Load<Shelf>(KEY).outcome; },
+        [] { return Stored::LoadText(KEY, [](std::string_view text) { ReadDocument<Shelf>(text, "elsewhere"); }); },
+    };
+    const auto read = [&](int times) {
+        for (int time = 0; time < times; ++time) EXPECT_EQ(readers[time % 2](), Stored::Outcome::unreadable);
+    };
+    WriteFileAtomically(file, "<shelf 1");
+    read(3);
+    EXPECT_THAT(warningTexts, testing::ElementsAre(testing::HasSubstr(R"(copied to "/Data/shelf.xml.unreadable")")));
+    // Damaged anew in the same run, it is copied anew, and told.
+    WriteFileAtomically(file, "<shelf 2");
+    read(2);
+    EXPECT_THAT(warningTexts,
+                testing::ElementsAre(testing::_, testing::HasSubstr(R"(copied to "/Data/shelf.xml.unreadable.2")")));
+    Restart();
+    read(2);
+    EXPECT_EQ(warnings, 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 3);
+}
+
 TEST_F(StoredTest, ACopyPlacedByHandUnderAnyNumberIsFollowedAndNoNumberIsReused) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"2147483646", {"2147483647", "2147483648", "2147483649", "2147483650", "2147483651"}},
@@ -298,6 +320,68 @@ TEST_F(StoredTest, ASaveWritesANewDraftWhateverHoldsItsNameAlready) {
     alarm(0);
 }
 
+TEST_F(StoredTest, ASaveThroughALinkToAFileWritesThatFileAndKeepsTheLink) {
+    // As people keep documents in a folder of their own. A link to anything else is replaced, as it always was.
+    const std::filesystem::path own = userFolder / "own/shelf.xml";
+    const std::filesystem::path steps = userFolder / "steps";
+    const struct {
+        std::string_view kind;
+        std::function<void()> make;
+        bool isSaved;
+        bool isLinkKept;
+    } cases[] = {
+        {"a link", [&] { std::filesystem::create_symlink(own, file); }, true, true},
+        {"a relative link", [&] { std::filesystem::create_symlink("../own/shelf.xml", file); }, true, true},
+        {"a chain of links, each relative to its own folder",
+         [&] {
+             std::filesystem::create_directories(steps);
+             std::filesystem::create_symlink("../own/shelf.xml", steps / "shelf.xml");
+             std::filesystem::create_symlink("../steps/shelf.xml", file);
+         },
+         true, true},
+        // As root a read-only folder still takes files, so the draft's name is taken instead: its creation fails alike.
+        {"a link into a folder that refuses new files",
+         [&] {
+             std::filesystem::create_directory(fmt::format("{}.{}.tmp", own.string(), getpid()));
+             std::filesystem::create_symlink(own, file);
+         },
+         false, true},
+        {"a link to nothing",
+         [&] {
+             std::filesystem::remove(own);
+             std::filesystem::create_symlink(own, file);
+         },
+         true, false},
+        {"a link to a named pipe",
+         [&] {
+             std::filesystem::remove(own);
+             ASSERT_EQ(mkfifo(own.c_str(), 0666), 0);
+             std::filesystem::create_symlink(own, file);
+         },
+         true, false},
+    };
+    for (const auto& [kind, make, isSaved, isLinkKept] : cases) {
+        SCOPED_TRACE(kind);
+        for (const auto& folder : {file.parent_path(), own.parent_path(), steps}) std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(file.parent_path());
+        WriteFileAtomically(own, "<shelf tilt='1'/>");
+        make();
+        const std::filesystem::path link = isLinkKept ? std::filesystem::read_symlink(file) : "";
+
+        EXPECT_EQ(Stored::Save(KEY, Shelf{.tilt = 2}), isSaved);
+        EXPECT_EQ(is_symlink(symlink_status(file)), isLinkKept);
+        if (isLinkKept) {
+            std::error_code noLink;
+            EXPECT_EQ(std::filesystem::read_symlink(file, noLink), link);
+            EXPECT_EQ(ReadDocument<Shelf>(ReadWholeFile(own)).tilt, isSaved ? 2 : 1);
+        }
+        EXPECT_EQ(Stored::Load<Shelf>(KEY).record.value().tilt, isSaved ? 2 : 1);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(userFolder)) {
+            EXPECT_FALSE(entry.is_regular_file() && entry.path().extension() == ".tmp") << entry.path();
+        }
+    }
+}
+
 TEST_F(StoredTest, FailedWritesAreAllReportedAndLoggedOnce) {
     WriteFileAtomically(file.parent_path(), "a file where the folder should be");
     for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(Stored::SaveText(KEY, "text"));
@@ -354,6 +438,17 @@ TEST_F(StoredTest, ADocumentsFirstUseRemovesOnlyItsOwnDraftsOfRunsThatHaveEnded)
     Restart();
     Stored::Load<Shelf>(KEY);
     for (const auto& [name, kept] : files) EXPECT_EQ(exists(userFolder / name), kept) << name;
+}
+
+TEST_F(StoredTest, ALinkedDocumentsFirstUseRemovesTheDraftsOfEndedRunsBesideItsFile) {
+    const std::filesystem::path draft = userFolder / "own/shelf.xml.2147483647.tmp";
+    WriteFileAtomically(userFolder / "own/shelf.xml", "<shelf/>");
+    WriteFileAtomically(draft, "text");
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink("../own/shelf.xml", file);
+    Restart();
+    Stored::Load<Shelf>(KEY);
+    EXPECT_FALSE(exists(draft));
 }
 
 TEST_F(StoredTest, ASaveKilledAtAnyMomentLeavesTheOldTextOrTheNew) {

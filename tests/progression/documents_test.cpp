@@ -91,6 +91,13 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
         {"/Data/map.xml", R"(<map><level name="cave"><blueprint type="other"/></level></map>)"},
         {"/Data/shop.xml", "<map/>"},
         {"/Data/shop.xml", "<shop><allCoins>9.5</allCoins></shop>"},
+        // Counts that the game never lets fall below zero.
+        {"/Data/map.xml", R"(<map><level name="cave"><coins>-1</coins></level></map>)"},
+        {"/Data/shop.xml", "<shop><allCoins>-2147483648</allCoins></shop>"},
+        {"/Data/shop.xml", "<shop><allCoins>-99999999999</allCoins></shop>"},
+        {"/Data/spd.xml", "<savePoint><coinsCollected>-3</coinsCollected><levelName>level_1</levelName></savePoint>"},
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_1</levelName><grenadeCurrentThrow>-1</grenadeCurrentThrow></savePoint>"},
         {"/Data/spd.xml", "<savePoint><levelName>level_1</levelName><toPosition><x>far</x></toPosition></savePoint>"},
         // Places that no level holds.
         {"/Data/spd.xml", "<savePoint><levelName>level_1</levelName><toPosition><x>1e6</x></toPosition></savePoint>"},
@@ -219,8 +226,8 @@ TEST_F(DocumentsTest, StoredCoinsStopAtTheBoundsOfTheirCount) {
     } cases[] = {
         {"2147483647", 5, 2147483647},
         {"99999999999", 0, 2147483647},
-        {"-99999999999", 10, -2147483638},
-        {"12", -20, -8},
+        // A payment beyond the total leaves none, never a total that would not load again.
+        {"12", -20, 0},
     };
     for (const auto& [stored, added, total] : cases) {
         SCOPED_TRACE(stored);

@@ -72,6 +72,10 @@ int PointOnWhichSideOfLineSegment(Vec3 linePoint1, Vec3 linePoint2, Vec3 point) 
 void RequireInLevel(Vec2 place) { RequireWithinReach(place); }
 void RequireInLevel(Vec3 place) { RequireWithinReach(place); }
 
+void RequireCount(int count) {
+    if (count < 0) throw DataError(fmt::format("{} is not a whole number of zero or more", count));
+}
+
 bool IsPointInRectangle(Vec2 boxStart, Vec2 boxEnd, Vec2 point) {
     const Vec2 min = glm::min(boxStart, boxEnd);
     const Vec2 max = glm::max(boxStart, boxEnd);

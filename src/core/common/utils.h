@@ -53,6 +53,8 @@ inline constexpr float LEVEL_REACH = 100000;
 /// Raises a DataError for a place beyond LEVEL_REACH, which can only be a damaged record.
 void RequireInLevel(Vec2 place);
 void RequireInLevel(Vec3 place);
+/// Raises a DataError for a count below zero, of grenades or of kills, which can only be a damaged record.
+void RequireCount(int count);
 
 // Objects and text
 

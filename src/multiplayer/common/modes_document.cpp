@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "core/common/utils.h"
 #include "platform/storage/stored_document.h"
 
 namespace Varnel::Game {
 
 void Mode::Describe(Document<Mode>& doc) {
     doc.Attribute(PROP_NAME_KNIFE, &Mode::knife)
-        .Attribute(PROP_NAME_BEST_OFF, &Mode::bestOff)
+        .Attribute(PROP_NAME_BEST_OFF, &Mode::bestOff, Utils::RequireCount)
         .Attribute("type", &Mode::type)
         .Attribute(PROP_NAME_GRENADE, &Mode::grenade);
 }

@@ -35,14 +35,15 @@ constexpr int SaturatingAdd(int value, int amount) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{value} + amount, Limits::min(), Limits::max()));
 }
 
-/// A tally that is kept for good, such as coins or wins. Adding to it saturates, and as text it reads a number beyond
-/// an int as the nearer limit, so that no amount of play, nor an edited file, can make it wrap or turn unreadable.
+/// A tally that is kept for good, such as coins or wins. It is never below zero: a sum stops there, as it stops at the
+/// largest int, so that no payment, nor any amount of play, can make it negative or wrap. As text it reads a number
+/// beyond an int as that limit, and refuses a negative one, which the game never writes.
 struct Count {
     // Not explicit: a count stands wherever an int does.
-    constexpr Count(int count = 0) : value(count) {}
+    constexpr Count(int count = 0) : value(std::max(count, 0)) {}
     constexpr operator int() const { return value; }
     constexpr Count& operator+=(int amount) {
-        value = SaturatingAdd(value, amount);
+        value = std::max(SaturatingAdd(value, amount), 0);
         return *this;
     }
 

@@ -64,11 +64,10 @@ void Parse(std::string_view text, int& value) {
 void Parse(std::string_view text, Count& value) {
     int number = 0;
     const std::errc error = ReadWholeNumber(text, number);
-    if (error == std::errc::result_out_of_range) {
-        using Limits = std::numeric_limits<int>;
-        number = Trim(text).starts_with('-') ? Limits::min() : Limits::max();
-    } else if (error != std::errc()) {
-        Refuse(text, "a whole number");
+    if (error == std::errc::result_out_of_range && !Trim(text).starts_with('-')) {
+        number = std::numeric_limits<int>::max();
+    } else if (error != std::errc() || number < 0) {
+        Refuse(text, "a whole number of zero or more");
     }
     value = number;
 }

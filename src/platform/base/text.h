@@ -23,6 +23,7 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 /// the same. A type with both can be a setting, a member of a stored document and a value in a clip or script.
 void Parse(std::string_view text, bool& value);
 void Parse(std::string_view text, int& value);
+/// Refuses a negative number, and reads one beyond an int as the largest.
 void Parse(std::string_view text, Count& value);
 /// Refuses NaN and infinities.
 void Parse(std::string_view text, float& value);

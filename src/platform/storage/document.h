@@ -31,6 +31,9 @@ public:
     /// A value with Parse and ToText, or an optional one.
     template <class M>
     Document& Attribute(std::string_view name, M T::*member);
+    /// One that has to pass `check`, which raises a DataError for a value that cannot be.
+    template <class M>
+    Document& Attribute(std::string_view name, M T::*member, std::type_identity_t<void (*)(M)> check);
 
     /// Such a value, a described record, a Vec2 or Vec3 (with the elements x, y and z), an optional of those, or a
     /// vector of them, which repeats the element.
@@ -188,6 +191,18 @@ Document<T>& Document<T>::Attribute(std::string_view name, M T::*member) {
         if (const auto* value = DocumentFields::Present(record.*member)) node.Set(name, ToText(*value));
     };
     fields.push_back({read, write});
+    return *this;
+}
+
+template <class T>
+template <class M>
+Document<T>& Document<T>::Attribute(std::string_view name, M T::*member, std::type_identity_t<void (*)(M)> check) {
+    Attribute(name, member);
+    Field& field = fields.back();
+    field.read = [=, read = std::move(field.read)](const XmlNode& node, T& record) {
+        read(node, record);
+        if (const XmlAttribute* found = node.Attribute(name)) found->place.Blame([&] { check(record.*member); });
+    };
     return *this;
 }
 

@@ -94,6 +94,16 @@ std::optional<pid_t> WriterOfDraft(std::string_view name, std::string_view origi
 
 bool IsRunning(pid_t process) { return process != getpid() && (kill(process, 0) == 0 || errno == EPERM); }
 
+/// The file that a save of `path` replaces: where a link leads, through any chain of links, when that is a regular
+/// file, so that the link stays; otherwise `path` itself, whatever it is.
+std::filesystem::path SavedFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    if (error || !std::filesystem::is_regular_file(std::filesystem::status(target, error))) return path;
+    return target;
+}
+
 }  // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
@@ -106,10 +116,11 @@ std::string ReadRegularFile(const std::filesystem::path& path, size_t maxBytes) 
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    const std::filesystem::path target = SavedFile(path);
+    const std::filesystem::path folder = std::filesystem::absolute(target).parent_path();
     std::filesystem::create_directories(folder);
 
-    const std::filesystem::path draft = DraftOf(path);
+    const std::filesystem::path draft = DraftOf(target);
     try {
         // Only a run that ended early, with the same process number, can have left something under the draft's name:
         // it goes, bar a folder, and the draft is a new file, never a pipe to wait on or a link to write through.
@@ -120,7 +131,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL);
         file.WriteAll(bytes);
         file.Sync();
-        std::filesystem::rename(draft, path);
+        std::filesystem::rename(draft, target);
     } catch (const std::system_error&) {
         std::error_code ignored;
         std::filesystem::remove(draft, ignored);
@@ -130,8 +141,9 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 }
 
 int RemoveStaleDrafts(const std::filesystem::path& file) {
-    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
-    const std::string original = file.filename().string();
+    const std::filesystem::path saved = SavedFile(file);
+    const std::filesystem::path folder = std::filesystem::absolute(saved).parent_path();
+    const std::string original = saved.filename().string();
     int removed = 0;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;

@@ -72,6 +72,14 @@ std::vector<std::string> Store::KeysBeside(std::string_view key) const {
     return keys;
 }
 
+bool Store::NoteUnreadable(std::string_view key, std::string_view text) {
+    const auto [noted, isNew] = unreadableTexts.try_emplace(std::string(key), text);
+    if (isNew) return true;
+    if (noted->second == text) return false;
+    noted->second = text;
+    return true;
+}
+
 void Store::RequireUnprotected(std::string_view key) const {
     if (protectedKeys.contains(key)) throw std::runtime_error("what is stored there could not be read");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +34,9 @@ public:
     std::vector<std::string> KeysBeside(std::string_view key) const;
     /// Refuses every write to `key` for the rest of the run.
     void Protect(std::string_view key) { protectedKeys.emplace(key); }
+    /// Notes that `text`, stored under `key`, could not be read, and answers whether that is news: false when it is the
+    /// text last noted for the key in this run, as it is for a document that a screen reads again at every visit.
+    bool NoteUnreadable(std::string_view key, std::string_view text);
 
 private:
     /// Raises an error for a key whose unreadable text must be kept.
@@ -47,6 +51,7 @@ private:
     /// The keys whose latest read or write failed: a caller that retries every frame is logged once.
     std::set<std::string, std::less<>> failingReads;
     std::set<std::string, std::less<>> failingWrites;
+    std::map<std::string, std::string, std::less<>> unreadableTexts;
 };
 
 }  // namespace Varnel

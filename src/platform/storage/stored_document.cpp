@@ -78,10 +78,15 @@ Outcome LoadText(std::string_view key, const std::function<void(std::string_view
         parse(*text);
         return Outcome::loaded;
     } catch (const DataError& error) {
+        // Told once, however often it is read: some screens read their document at every visit.
+        const bool isNews = store.NoteUnreadable(key, *text);
         if (const std::optional<std::string> aside = SetAside(store, key, *text)) {
-            Log::Warning("\"{}\" is unreadable and is copied to \"{}\": {}", key, *aside, error.what());
+            if (isNews) Log::Warning("\"{}\" is unreadable and is copied to \"{}\": {}", key, *aside, error.what());
         } else {
-            Log::Warning("\"{}\" is unreadable and is kept as it is, for it cannot be copied: {}", key, error.what());
+            if (isNews) {
+                Log::Warning("\"{}\" is unreadable and is kept as it is, for it cannot be copied: {}", key,
+                             error.what());
+            }
             store.Protect(key);
         }
         return Outcome::unreadable;

@@ -7,7 +7,8 @@
 #include "platform/storage/document.h"
 
 /// The one way in and out of the store for the player's documents. It never lets a save that could not be read be lost,
-/// so a caller that gets nothing may simply go on with its defaults, and save them. Trouble is logged as a warning.
+/// so a caller that gets nothing may simply go on with its defaults, and save them. Trouble is logged as a warning, and
+/// an unreadable text once in a run, however often and wherever it is read.
 namespace Varnel::Stored {
 
 enum class Outcome {

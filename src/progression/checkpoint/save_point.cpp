@@ -72,7 +72,7 @@ void SavePoint::Describe(Document<SavePoint>& doc) {
     doc.Root("savePoint")
         .Element("coinsCollected", &SavePoint::coinsCollected)
         .Element("levelName", &SavePoint::levelName)
-        .Element("grenadeCurrentThrow", &SavePoint::grenadeCurrentThrow)
+        .Element("grenadeCurrentThrow", &SavePoint::grenadeCurrentThrow, Utils::RequireCount)
         .Element("toPosition", &SavePoint::toPosition, Utils::RequireInLevel)
         .Element("cameraToPosition", &SavePoint::cameraToPosition, Utils::RequireInLevel)
         .Element("teleportName", &SavePoint::teleportName)
