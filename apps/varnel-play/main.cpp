@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "check.h"
@@ -71,6 +73,13 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.callback([&] {
         if (!*script && !arguments.checksContent) throw CLI::RequiredError("A script or --check");
+    });
+    // An argument quoted back, a script's name among them, is written out as in the log's lines.
+    app.failure_message([](const CLI::App* parsed, const CLI::Error& error) {
+        std::string message = CLI::FailureMessage::simple(parsed, error);
+        const std::string_view what = error.what();
+        if (message.starts_with(what)) message.replace(0, what.size(), Varnel::Log::Visible(what));
+        return message;
     });
     CLI11_PARSE(app, argc, argv);
 

@@ -1,5 +1,7 @@
 #include "level/pickups/supply_crates.h"
 
+#include <utility>
+
 #include "core/pool/pool_manager.h"
 #include "player/gear/jet_pack.h"
 #include "player/gear/resurrector.h"
@@ -19,16 +21,28 @@ void BoxJetPack::Describe(Type<BoxJetPack>& type) {
 }
 
 void BoxJetPack::OnTrigger(Collider& player, int fuel) {
+    const bool wasOpener = IsOpener(player);
     OnTriggerEnter(player);
     newFuelCount = fuel;
-    // A checkpoint puts the jetpack back as its level loads: it is worn from the first frame, and the crate, which
-    // opens in the frames after, finds it handed over.
-    if (IsOpener(player)) OnBoxOpen(player);
+    // A checkpoint puts the jetpack back as the level loads, so that it is worn from the first frame on. The crate
+    // opens for the player a few frames later and, that once, has nothing more to give.
+    if (wasOpener || !IsOpener(player)) return;
+    handedOverTo = &player;
+    HandOver(player);
+}
+
+void BoxJetPack::OnCloseAgain() {
+    handedOverTo = nullptr;
+    BoxGift::OnCloseAgain();
 }
 
 void BoxJetPack::OnBoxOpen(Collider& opener) {
+    if (std::exchange(handedOverTo, nullptr).Get() != &opener) HandOver(opener);
+}
+
+void BoxJetPack::HandOver(Collider& opener) {
     const Ref<Guy> guy = opener.Object().Get<Guy>();
-    if (!guy || guy->mgJet()->GetJet() == this) return;
+    if (!guy) return;
     guy->mgJet()->SetJet(this);
     if (newFuelCount > 0) guy->mgJet()->SetFuelCount(newFuelCount);
 }

@@ -17,7 +17,7 @@ public:
     Supply JetPackSupply() const override { return {fuelCount, isNoRespawn, smoke, throwJet}; }
     Vec2 CratePosition() const override { return Position(); }
     void OnTrigger(Collider& player, int fuel) override;
-    void OnCloseAgain() override { BoxGift::OnCloseAgain(); }
+    void OnCloseAgain() override;
 
     void OnCheck(Checker& checker) const override;
 
@@ -33,6 +33,10 @@ public:
 private:
     void OnCreate() override { SetOpenCloseObjects(spriteName); }
     void OnBoxOpen(Collider& opener) override;
+    void HandOver(Collider& opener);
+
+    /// The player whose jetpack a checkpoint put back, until the crate's opening for it.
+    Ref<Collider> handedOverTo;
 };
 
 /// Gives a random gun of those that the crew owns. In multi-player games it closes again once that gun is gone.

@@ -30,13 +30,13 @@ RenderSystem::RenderSystem(bool hasWindow) {
                 "The window of {}x{} chosen last is larger than the desktop of {}x{}, so it opens as at first "
                 "start",
                 settings.resolution.width, settings.resolution.height, desktop.width, desktop.height);
-            settings.resolution = Settings{}.resolution;
-            settings.isFullScreen = false;
-            window->Resize(settings.resolution, false);
         } else {
             Log::Info("The window of {}x{} that opens at first start is larger than the desktop of {}x{}",
                       settings.resolution.width, settings.resolution.height, desktop.width, desktop.height);
         }
+        settings.resolution = Settings{}.resolution;
+        settings.isFullScreen = false;
+        window->Resize(settings.resolution, false);
     }
     if (settings.isFullScreen) window->Resize(desktop, true);
     window->SetVSync(settings.vSyncCount > 0);

@@ -14,7 +14,8 @@ namespace {
 
 constexpr Resolution FIRST_START{1280, 720};
 
-/// In the game's own window. tests.cmake runs these on a screen of their own, larger than the first-start window.
+/// In the game's own window. tests.cmake runs these on a screen of their own, larger than the first-start window
+/// unless a test's name says that the screen is small.
 class DisplayInWindowTest : public EngineTest {
 protected:
     void SetUp() override {
