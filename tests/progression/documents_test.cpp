@@ -114,13 +114,22 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
         {"/Data/spd.xml",
          "<savePoint><levelName>level_1</levelName><toPosition><x>104.9</x><y>2.69</y></toPosition>"
          "<cameraToPosition><x>222</x><y>-60</y></cameraToPosition></savePoint>"},
-        // Places inside level_2, but where none of its checkpoints sets the players down: in the rock below its shaft
-        // and under its floors, from which Continue would drop them for ever.
+        // Places inside level_2, but where none of its checkpoints sets the players down: in the rock below its shaft,
+        // under its floors and beyond its ends, from which Continue would drop them for ever.
         {"/Data/spd.xml",
          "<savePoint><levelName>level_2</levelName><toPosition><x>41.5</x><y>-20</y></toPosition>"
          "<cameraToPosition><x>48.9</x><y>-9.5</y></cameraToPosition></savePoint>"},
         {"/Data/spd.xml",
+         "<savePoint><levelName>level_2</levelName><toPosition><x>41.5</x><y>-34</y></toPosition>"
+         "<cameraToPosition><x>48.9</x><y>-9.5</y></cameraToPosition></savePoint>"},
+        {"/Data/spd.xml",
          "<savePoint><levelName>level_2</levelName><toPosition><x>150</x><y>-34</y></toPosition>"
+         "<cameraToPosition><x>48.9</x><y>-9.5</y></cameraToPosition></savePoint>"},
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_2</levelName><toPosition><x>290</x><y>-30</y></toPosition>"
+         "<cameraToPosition><x>48.9</x><y>-9.5</y></cameraToPosition></savePoint>"},
+        {"/Data/spd.xml",
+         "<savePoint><levelName>level_2</levelName><toPosition><x>-10</x><y>10</y></toPosition>"
          "<cameraToPosition><x>48.9</x><y>-9.5</y></cameraToPosition></savePoint>"},
         {"/Data/spd.xml",
          "<savePoint><levelName>level_2</levelName><toPosition><x>-18.4</x><y>-35.1</y></toPosition>"
@@ -148,8 +157,12 @@ TEST_F(DocumentsTest, ADamagedDocumentIsKeptAsideAndReplacedByTheDefault) {
 TEST_F(DocumentsTest, ACheckpointLoadsWhereItsLevelCanHoldIt) {
     // level_1's checkpoints set the players down at x 104.9, 173.4 and 216.4, at y 2.69, and put the camera 1.81 above
     // them. A checkpoint loads within a tenth of a unit of one of them, with that one's camera; not elsewhere in the
-    // level, nor beyond LEVEL_MARGIN outside its camera zones, which reach from x 6.5 to 273.5 and down to y -27.5. A
+    // level, nor beyond LEVEL_MARGIN outside its camera zones, which reach from x 6.5 to 273.5 and down to y -27.5.
+    // The quarry's zones are as wide and as deep, but it has no checkpoint teleport, so they alone bound its places. A
     // level that is not packaged is bounded only by the reach of every level.
+    AddFile("scenes/quarry.xml", R"(<scene><object name="limits"><ZoneLimitation/>
+        <object name="main" position="6.5 -27.5"><LimitUnit/><object name="2" position="267 40"/></object>
+        </object></scene>)");
     const struct {
         const char* level;
         Vec2 player;
@@ -165,6 +178,11 @@ TEST_F(DocumentsTest, ACheckpointLoadsWhereItsLevelCanHoldIt) {
         {"level_1", {220.8f, -29.3f}, {222.6f, -26.8f}, false},
         {"level_1", {299, 2.7f}, {272, 4}, false},
         {"level_1", {220.8f, -29.3f}, {222.6f, -53}, false},
+        {"quarry", {-8, 3}, {7, 3}, true},
+        {"quarry", {283, 2.7f}, {272, 4}, true},
+        {"quarry", {220.8f, -29.3f}, {222.6f, -26.8f}, true},
+        {"quarry", {299, 2.7f}, {272, 4}, false},
+        {"quarry", {220.8f, -29.3f}, {222.6f, -53}, false},
         {"cave", {99999, 0}, {-99999, 0}, true},
     };
     for (const auto& [level, player, camera, loads] : cases) {
