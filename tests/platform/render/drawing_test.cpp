@@ -266,11 +266,14 @@ TEST_F(DrawingTest, AnImageThatClaimsTooMuchOrCannotBeDecodedDrawsAsTheSmallestC
         {16385, 1, true},
         {1, 16385, true},
         {8193, 8193, true},
+        // A megapixel is a million pixels.
+        {8000, 8001, true},
         {0, 100, true},
         {100, 0, true},
         {0x80000000, 100, true},
         // Allowed, but its pixels are not there.
-        {16384, 4096, false},
+        {16384, 3906, false},
+        {16000, 4000, false},
     };
     for (size_t i = 0; i < std::size(claims); ++i) {
         WriteClaim(userFolder / fmt::format("data/art/claim{}.png", i), claims[i].width, claims[i].height);
