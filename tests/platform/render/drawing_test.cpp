@@ -266,11 +266,14 @@ TEST_F(DrawingTest, AnImageThatClaimsTooMuchOrCannotBeDecodedDrawsAsTheSmallestC
         {16385, 1, true},
         {1, 16385, true},
         {8193, 8193, true},
+        // A megapixel is a million pixels.
+        {8000, 8001, true},
         {0, 100, true},
         {100, 0, true},
         {0x80000000, 100, true},
         // Allowed, but its pixels are not there.
-        {16384, 4096, false},
+        {16384, 3906, false},
+        {16000, 4000, false},
     };
     for (size_t i = 0; i < std::size(claims); ++i) {
         WriteClaim(userFolder / fmt::format("data/art/claim{}.png", i), claims[i].width, claims[i].height);
@@ -283,11 +286,15 @@ TEST_F(DrawingTest, AnImageThatClaimsTooMuchOrCannotBeDecodedDrawsAsTheSmallestC
         const auto [width, height, isRefused] = claims[i];
         const std::string name = fmt::format("claim{}", i),
                           claim = fmt::format("{}.png claims {} x {} pixels", name, width, height);
-        // A part, the whole sliced, a part tiled, and the whole as a texture, each over the whole screen.
+        // A part upright and turned, the whole sliced, a part tiled, and the whole as a texture and on a mesh, each
+        // over the whole screen.
         Show(fmt::format(R"(<object name="a" scale="2 2"><SpriteRenderer sprite="{0}#part"/></object>
+                            <object name="r" rotation="45" scale="3 3"><SpriteRenderer sprite="{0}#part"/></object>
                             <object name="b"><SpriteRenderer sprite="{0}" size="2 2" fill="sliced"/></object>
                             <object name="t"><SpriteRenderer sprite="{0}#part" size="2 2" fill="tiled"/></object>
-                            <object name="c" scale="2 2"><MeshRenderer material.texture="{0}"/></object>)",
+                            <object name="c" scale="2 2"><MeshRenderer material.texture="{0}"/></object>
+                            <object name="m" scale="2 2">
+                                <MeshRenderer mesh="grid 3 1" material.texture="{0}"/></object>)",
                          name));
         EXPECT_THAT(Quarters(), testing::Each(BLACK)) << name;
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(isRefused ? claim : name + ".png")))

@@ -2,11 +2,13 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/render/display.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window/window.h"
 #include "platform/storage/files.h"
+#include "platform/storage/package.h"
 #include "support/engine_test.h"
 
 namespace Varnel {
@@ -100,6 +102,16 @@ TEST_F(DisplayInWindowTest, OnASmallScreenTheFirstStartWindowIsNotTakenForAChoic
                            "The window of 1280x720 that opens at first start is larger than the desktop of {}x{}",
                            desktop.width, desktop.height)));
     EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("chosen"))));
+}
+
+TEST_F(DisplayInWindowTest, AnIconThatClaimsAVastSizeIsRefusedByItsNameAndThatSize) {
+    create_directories(userFolder / "data/art/ui");
+    // The signature and the start of a header that claims 30000 x 30000 pixels.
+    std::ofstream(userFolder / "data/art/ui/icon.png", std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30", 24);
+    Package::Current().AddFolder(userFolder / "data");
+    const Window window(FIRST_START);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("art/ui/icon.png claims 30000 x 30000 pixels")));
 }
 
 }  // namespace

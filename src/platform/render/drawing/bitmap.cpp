@@ -50,7 +50,7 @@ bool PictureSize::IsAllowed() const {
 
 std::string PictureSize::Refusal(std::string_view source) const {
     return fmt::format("{} claims {} x {} pixels, where a picture has 1 to {} a side and {} megapixels at most", source,
-                       width, height, MAX_FILE_PICTURE_SIDE, MAX_FILE_PICTURE_PIXELS >> 20);
+                       width, height, MAX_FILE_PICTURE_SIDE, MAX_FILE_PICTURE_PIXELS / 1'000'000);
 }
 
 PictureSize ReadPngSize(const std::filesystem::path& png) {

@@ -52,10 +52,11 @@ struct PixelRows {
     PixelBox Box() const { return {0, 0, width, height}; }
 };
 
-/// The most that a picture read from a file may measure, on a side and in all (256 MB once decoded). The game's largest
-/// has a few megapixels: a header that claims more is damaged, and nothing of its size is made.
+/// The most that a picture read from a file may measure, on a side and in all: 64 megapixels, of a million pixels each,
+/// are 256 MB once decoded. The game's largest has a few megapixels: a header that claims more is damaged, and nothing
+/// of its size is made.
 inline constexpr int MAX_FILE_PICTURE_SIDE = 16384;
-inline constexpr int64_t MAX_FILE_PICTURE_PIXELS = int64_t{64} << 20;
+inline constexpr int64_t MAX_FILE_PICTURE_PIXELS = 64'000'000;
 
 /// The size that a file claims for a picture, as it stands there.
 struct PictureSize {

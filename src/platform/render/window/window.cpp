@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/base/log.h"
+#include "platform/base/text.h"
+#include "platform/render/drawing/bitmap.h"
 #include "platform/storage/package.h"
 
 namespace Varnel {
@@ -38,6 +41,18 @@ std::string VideoDrivers() {
     return drivers;
 }
 
+/// The decoder makes room for the size that the header claims before it reads a pixel.
+void SetIcon(SDL_Window* window, const std::filesystem::path& png) {
+    try {
+        if (const PictureSize size = ReadPngSize(png); !size.IsAllowed()) throw DataError(size.Refusal(png.string()));
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        return;
+    }
+    const SurfacePtr icon(IMG_Load(png.c_str()));
+    if (icon) SDL_SetWindowIcon(window, icon.get());
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -64,10 +79,7 @@ Window::Window(Resolution size) {
         }
     }
     SDL_SetWindowMinimumSize(Handle(), MIN_SIZE.width, MIN_SIZE.height);
-    if (Package::Current().Has(ICON)) {
-        const SurfacePtr icon(IMG_Load(Package::Current().Locate(ICON).c_str()));
-        if (icon) SDL_SetWindowIcon(Handle(), icon.get());
-    }
+    if (Package::Current().Has(ICON)) SetIcon(Handle(), Package::Current().Locate(ICON));
 }
 
 Vec2 Window::PixelSize() const {
