@@ -440,15 +440,21 @@ TEST_F(StoredTest, ADocumentsFirstUseRemovesOnlyItsOwnDraftsOfRunsThatHaveEnded)
     for (const auto& [name, kept] : files) EXPECT_EQ(exists(userFolder / name), kept) << name;
 }
 
-TEST_F(StoredTest, ALinkedDocumentsFirstUseRemovesTheDraftsOfEndedRunsBesideItsFile) {
-    const std::filesystem::path draft = userFolder / "own/shelf.xml.2147483647.tmp";
-    WriteFileAtomically(userFolder / "own/shelf.xml", "<shelf/>");
-    WriteFileAtomically(draft, "text");
-    std::filesystem::create_directories(file.parent_path());
-    std::filesystem::create_symlink("../own/shelf.xml", file);
+TEST_F(StoredTest, ALinkedDocumentsFirstUseRemovesTheDraftsOfEndedRunsBesideItsFileAndBesideTheLink) {
+    // The drafts of saves through the link are named after its file; one beside the link is from before it was made.
+    const std::vector<std::pair<std::string, bool>> files = {{"own/kept.xml", true},
+                                                             {"own/kept.xml.2147483647.tmp", false},
+                                                             {"Data/shelf.xml.2147483647.tmp", false},
+                                                             {"own/kept.xml.1.tmp", true},
+                                                             {"own/shelf.xml.2147483647.tmp", true},
+                                                             {"own/kept.xml.bak", true},
+                                                             {"own/notes.2147483647.tmp", true}};
+    for (const auto& [name, kept] : files) WriteFileAtomically(userFolder / name, "<shelf/>");
+    std::filesystem::create_symlink("../own/kept.xml", file);
     Restart();
     Stored::Load<Shelf>(KEY);
-    EXPECT_FALSE(exists(draft));
+    for (const auto& [name, kept] : files) EXPECT_EQ(exists(userFolder / name), kept) << name;
+    EXPECT_TRUE(is_symlink(symlink_status(file)));
 }
 
 TEST_F(StoredTest, ASaveKilledAtAnyMomentLeavesTheOldTextOrTheNew) {

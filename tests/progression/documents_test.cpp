@@ -241,13 +241,15 @@ TEST_F(DocumentsTest, StoredCoinsStopAtTheBoundsOfTheirCount) {
         const char* stored;
         int added;
         int total;
+        int saved;
     } cases[] = {
-        {"2147483647", 5, 2147483647},
-        {"99999999999", 0, 2147483647},
-        // A payment beyond the total leaves none, never a total that would not load again.
-        {"12", -20, 0},
+        {"2147483647", 5, 2147483647, 2147483647},
+        {"99999999999", 0, 2147483647, 2147483647},
+        // A payment beyond the total, which no purchase makes, leaves it below zero for the run; it is stored as none,
+        // so that the save loads again.
+        {"12", -20, -8, 0},
     };
-    for (const auto& [stored, added, total] : cases) {
+    for (const auto& [stored, added, total, saved] : cases) {
         SCOPED_TRACE(stored);
         Put("/Data/shop.xml", fmt::format("<shop><allCoins>{}</allCoins></shop>", stored));
         Restart();
@@ -255,7 +257,7 @@ TEST_F(DocumentsTest, StoredCoinsStopAtTheBoundsOfTheirCount) {
         TheShop().OnAddedCoins(added);
         EXPECT_EQ(TheShop().allCollectedCoints(), total);
         ASSERT_TRUE(TheShop().Save());
-        EXPECT_EQ(Shape("/Data/shop.xml"), fmt::format("<shop><allCoins>{}</allCoins></shop>", total));
+        EXPECT_EQ(Shape("/Data/shop.xml"), fmt::format("<shop><allCoins>{}</allCoins></shop>", saved));
     }
 }
 

@@ -35,15 +35,15 @@ constexpr int SaturatingAdd(int value, int amount) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{value} + amount, Limits::min(), Limits::max()));
 }
 
-/// A tally that is kept for good, such as coins or wins. It is never below zero: a sum stops there, as it stops at the
-/// largest int, so that no payment, nor any amount of play, can make it negative or wrap. As text it reads a number
-/// beyond an int as that limit, and refuses a negative one, which the game never writes.
+/// A tally that is kept for good, such as coins or wins. Adding to it saturates, so that no amount of play can make it
+/// wrap. As text it reads a number beyond an int as the largest, and refuses a negative one, which the game never
+/// writes: a count below zero, which only a payment beyond the total makes, is written as 0, so that it loads again.
 struct Count {
     // Not explicit: a count stands wherever an int does.
-    constexpr Count(int count = 0) : value(std::max(count, 0)) {}
+    constexpr Count(int count = 0) : value(count) {}
     constexpr operator int() const { return value; }
     constexpr Count& operator+=(int amount) {
-        value = std::max(SaturatingAdd(value, amount), 0);
+        value = SaturatingAdd(value, amount);
         return *this;
     }
 

@@ -120,7 +120,7 @@ void Parse(std::string_view text, Rect& value) {
 
 std::string ToText(bool value) { return value ? "true" : "false"; }
 std::string ToText(int value) { return std::to_string(value); }
-std::string ToText(Count value) { return ToText(value.value); }
+std::string ToText(Count value) { return ToText(std::max(value.value, 0)); }
 std::string ToText(float value) { return fmt::format("{}", value); }
 std::string ToText(const std::string& value) { return value; }
 std::string ToText(Vec2 value) { return fmt::format("{} {}", value.x, value.y); }

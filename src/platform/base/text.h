@@ -40,6 +40,7 @@ void Parse(std::string_view text, Rect& value);
 
 std::string ToText(bool value);
 std::string ToText(int value);
+/// A count below zero as 0, the least that Parse takes.
 std::string ToText(Count value);
 std::string ToText(float value);
 std::string ToText(const std::string& value);

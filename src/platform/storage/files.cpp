@@ -104,6 +104,26 @@ std::filesystem::path SavedFile(const std::filesystem::path& path) {
     return target;
 }
 
+/// RemoveStaleDrafts for the drafts beside `file` itself, named after it.
+int RemoveStaleDraftsBeside(const std::filesystem::path& file) {
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    const std::string original = file.filename().string();
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOfDraft(entry->path().filename().string(), original);
+        std::error_code unknownKind;
+        if (!writer || IsRunning(*writer) || !entry->is_regular_file(unknownKind)) continue;
+        removed += std::filesystem::remove(entry->path(), error);
+    }
+    // A folder that is not there, or is no folder, holds no drafts; a write there will tell what is wrong.
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+        throw std::system_error(error, folder.string());
+    }
+    return removed;
+}
+
 }  // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
@@ -141,22 +161,11 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 }
 
 int RemoveStaleDrafts(const std::filesystem::path& file) {
+    // A linked file's drafts are beside its target, and those of a save from before the link was made, or while it led
+    // nowhere, beside the link.
     const std::filesystem::path saved = SavedFile(file);
-    const std::filesystem::path folder = std::filesystem::absolute(saved).parent_path();
-    const std::string original = saved.filename().string();
-    int removed = 0;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::optional<pid_t> writer = WriterOfDraft(entry->path().filename().string(), original);
-        std::error_code unknownKind;
-        if (!writer || IsRunning(*writer) || !entry->is_regular_file(unknownKind)) continue;
-        removed += std::filesystem::remove(entry->path(), error);
-    }
-    // A folder that is not there, or is no folder, holds no drafts; a write there will tell what is wrong.
-    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
-        throw std::system_error(error, folder.string());
-    }
+    int removed = RemoveStaleDraftsBeside(file);
+    if (saved != file) removed += RemoveStaleDraftsBeside(saved);
     return removed;
 }
 

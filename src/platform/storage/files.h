@@ -13,9 +13,9 @@ std::string ReadRegularFile(const std::filesystem::path& path, size_t maxBytes);
 /// Makes the folders that are missing. The bytes are on disk when this returns; until then the old file stays whole.
 /// Through a link to a regular file, or a chain of links, that file is written, and the link stays.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-/// Removes the drafts of `file` that WriteFileAtomically leaves when its process is killed: the files beside it, or
-/// beside the file that it links to, named "NAME.PID.tmp", NAME being that file's own, whose PID is no running process.
-/// Gives how many it removed.
+/// Removes the drafts of `file` that WriteFileAtomically leaves when its process is killed: the files beside it named
+/// "NAME.PID.tmp", NAME being its own, whose PID is no running process, and for a link to a regular file, those beside
+/// that file named after it. Gives how many it removed.
 int RemoveStaleDrafts(const std::filesystem::path& file);
 
 }  // namespace Varnel

@@ -1,6 +1,8 @@
 #include "platform/storage/store.h"
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
@@ -73,11 +75,10 @@ std::vector<std::string> Store::KeysBeside(std::string_view key) const {
 }
 
 bool Store::NoteUnreadable(std::string_view key, std::string_view text) {
-    const auto [noted, isNew] = unreadableTexts.try_emplace(std::string(key), text);
-    if (isNew) return true;
-    if (noted->second == text) return false;
-    noted->second = text;
-    return true;
+    // A hash, not the text, which may be megabytes long: a new text that shares the last one's is copied, if untold.
+    const size_t hash = std::hash<std::string_view>{}(text);
+    const auto [noted, isNew] = unreadableHashes.try_emplace(std::string(key), hash);
+    return isNew || std::exchange(noted->second, hash) != hash;
 }
 
 void Store::RequireUnprotected(std::string_view key) const {

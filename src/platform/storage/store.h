@@ -51,7 +51,8 @@ private:
     /// The keys whose latest read or write failed: a caller that retries every frame is logged once.
     std::set<std::string, std::less<>> failingReads;
     std::set<std::string, std::less<>> failingWrites;
-    std::map<std::string, std::string, std::less<>> unreadableTexts;
+    /// For each key, the hash of the unreadable text last told.
+    std::map<std::string, size_t, std::less<>> unreadableHashes;
 };
 
 }  // namespace Varnel
