@@ -76,6 +76,10 @@ private:
         std::function<void(XmlNode&, const T&)> write;
     };
 
+    /// Has the last field's reading also pass `check`, where `written` finds what the member was read from.
+    template <class M, class Written>
+    void CheckLast(M T::*member, void (*check)(M), Written written);
+
     std::string_view root;
     std::vector<Field> fields;
 };
@@ -198,11 +202,7 @@ template <class T>
 template <class M>
 Document<T>& Document<T>::Attribute(std::string_view name, M T::*member, std::type_identity_t<void (*)(M)> check) {
     Attribute(name, member);
-    Field& field = fields.back();
-    field.read = [=, read = std::move(field.read)](const XmlNode& node, T& record) {
-        read(node, record);
-        if (const XmlAttribute* found = node.Attribute(name)) found->place.Blame([&] { check(record.*member); });
-    };
+    CheckLast(member, check, [name](const XmlNode& node) { return node.Attribute(name); });
     return *this;
 }
 
@@ -221,12 +221,18 @@ template <class T>
 template <class M>
 Document<T>& Document<T>::Element(std::string_view name, M T::*member, std::type_identity_t<void (*)(M)> check) {
     Element(name, member);
+    CheckLast(member, check, [name](const XmlNode& node) { return node.Child(name); });
+    return *this;
+}
+
+template <class T>
+template <class M, class Written>
+void Document<T>::CheckLast(M T::*member, void (*check)(M), Written written) {
     Field& field = fields.back();
     field.read = [=, read = std::move(field.read)](const XmlNode& node, T& record) {
         read(node, record);
-        if (const XmlNode* found = node.Child(name)) found->place.Blame([&] { check(record.*member); });
+        if (const auto* found = written(node)) found->place.Blame([&] { check(record.*member); });
     };
-    return *this;
 }
 
 }  // namespace Varnel
