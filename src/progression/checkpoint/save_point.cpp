@@ -12,14 +12,14 @@ namespace {
 /// teleport's arrival to be taken for it. A place a step away, let alone one below the floor, is refused.
 constexpr float CHECKPOINT_REACH = 0.1f;
 
-void NoteZonePlace(const XmlNode& node, SavePoint& record) {
-    const XmlNode* zone = node.Child("moveLimitZone");
-    record.moveLimitZonePlace = zone ? zone->place : node.place;
-}
-
+/// Where `element` of the record was written, or the record itself when it was left out.
 const XmlPlace& PlaceOf(const XmlNode& node, std::string_view element) {
     const XmlNode* found = node.Child(element);
     return found ? found->place : node.place;
+}
+
+void NoteZonePlace(const XmlNode& node, SavePoint& record) {
+    record.moveLimitZonePlace = PlaceOf(node, "moveLimitZone");
 }
 
 /// A checkpoint puts the players and the camera where its level can hold them; any other place is a damaged record.
