@@ -67,6 +67,10 @@ PictureSize ReadPngSize(const std::filesystem::path& png) {
     return {number(WIDTH_AT), number(HEIGHT_AT)};
 }
 
+void RequireAllowedPng(const std::filesystem::path& png) {
+    if (const PictureSize size = ReadPngSize(png); !size.IsAllowed()) throw DataError(size.Refusal(png.string()));
+}
+
 void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 
 Bitmap::Bitmap(int columns, int rows)
@@ -84,8 +88,7 @@ Bitmap Bitmap::From(SDL_Surface& surface) {
 }
 
 Bitmap Bitmap::Load(const std::filesystem::path& png) {
-    // The decoder would make room for the size that the header claims before it found the pixels missing.
-    if (const PictureSize size = ReadPngSize(png); !size.IsAllowed()) throw DataError(size.Refusal(png.string()));
+    RequireAllowedPng(png);
     const SurfacePtr surface(IMG_Load(png.c_str()));
     if (!surface) throw std::runtime_error(fmt::format("cannot read {}: {}", png.string(), IMG_GetError()));
     return From(*surface);

@@ -70,6 +70,9 @@ struct PictureSize {
 
 /// The size in a PNG's header, which alone is read. Raises a DataError when the file is no PNG.
 PictureSize ReadPngSize(const std::filesystem::path& png);
+/// Raises a DataError, with the reason, when the file is no PNG or claims a size that is not allowed: before it goes to
+/// a decoder, which would make room for that size before it found the pixels missing.
+void RequireAllowedPng(const std::filesystem::path& png);
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const;

@@ -41,10 +41,9 @@ std::string VideoDrivers() {
     return drivers;
 }
 
-/// The decoder makes room for the size that the header claims before it reads a pixel.
 void SetIcon(SDL_Window* window, const std::filesystem::path& png) {
     try {
-        if (const PictureSize size = ReadPngSize(png); !size.IsAllowed()) throw DataError(size.Refusal(png.string()));
+        RequireAllowedPng(png);
     } catch (const DataError& error) {
         Log::Error("{}", error.what());
         return;
